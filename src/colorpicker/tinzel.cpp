@@ -1,0 +1,1 @@
+int tinzelPlaceholder() { return 0; }

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Reading and writing page files in their own code page. Pages are windows-1256 unless
+// they say otherwise; nothing the user typed may be lost on the way to disk, so a
+// character the page's code page cannot hold is written as a numeric character
+// reference ("&#1740;").
+namespace quorvel {
+
+inline constexpr auto kDefaultPageCharset = "windows-1256";
+
+// The charset a page's bytes declare: a byte-order mark first, then a <meta charset=...>
+// or <meta http-equiv=... content="...; charset=..."> in the page; windows-1256 when
+// there is none. Lower case, e.g. "windows-1256", "utf-8", "utf-16le".
+QByteArray detectCharset(const QByteArray &bytes);
+
+// The charset a page's text declares in its meta tags; windows-1256 when none.
+QByteArray declaredCharset(const QString &text);
+
+struct DecodedPage {
+    QString text;
+    QByteArray charset; // what the bytes were decoded as
+    bool hadBom = false;
+};
+
+// Decodes with detectCharset; a byte-order mark is not part of the text. Bad bytes
+// become U+FFFD, never a failure.
+DecodedPage decodePage(const QByteArray &bytes);
+
+// Encodes in charset; characters it cannot hold become "&#N;" with the code point N.
+// An unknown charset falls back to windows-1256.
+QByteArray encodePage(const QString &text, const QByteArray &charset);
+
+// Encodes in the charset the text itself declares.
+QByteArray encodePage(const QString &text);
+
+// Reads a page file; false with an error text when it cannot be read.
+bool readPageFile(const QString &path, DecodedPage *page, QString *error = nullptr);
+
+// Writes a page file atomically in the charset the text declares: a failed write leaves
+// the old file whole. False with an error text on failure.
+bool writePageFile(const QString &path, const QString &text, QString *error = nullptr);
+
+// Writes plain bytes atomically (temporary files, records).
+bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
+} // namespace quorvel

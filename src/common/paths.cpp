@@ -1,0 +1,58 @@
+#include "paths.h"
+
+namespace quorvel {
+
+namespace {
+
+bool isSeparator(QChar c)
+{
+    return c == QLatin1Char('/');
+}
+
+QString withoutTrailingSeparator(const QString &path)
+{
+    if (path.size() > 1 && isSeparator(path.back()))
+        return path.left(path.size() - 1);
+    return path;
+}
+
+} // namespace
+
+bool endsWithSeparator(const QString &folder)
+{
+    return !folder.isEmpty() && isSeparator(folder.back());
+}
+
+QString joinPath(const QString &folder, const QString &name)
+{
+    if (endsWithSeparator(folder))
+        return folder + name;
+    return folder + QLatin1Char('/') + name;
+}
+
+QString LastComponent(const QString &path)
+{
+    const QString p = withoutTrailingSeparator(path);
+    const qsizetype slash = p.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return p;
+    return p.mid(slash + 1);
+}
+
+QString FolderOf(const QString &path)
+{
+    const QString p = withoutTrailingSeparator(path);
+    const qsizetype slash = p.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return p;
+    if (slash == 0)
+        return QStringLiteral("/");
+    return p.left(slash);
+}
+
+QString temporaryFileOf(const QString &pagePath)
+{
+    return pagePath.left(qMax<qsizetype>(0, pagePath.size() - 4)) + QStringLiteral("tmp.htm");
+}
+
+} // namespace quorvel

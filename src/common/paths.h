@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// Path helpers used wherever a folder and a name are joined or split. The separator is
+// "/" on this platform; a folder that already ends with one gets no second.
+namespace quorvel {
+
+bool endsWithSeparator(const QString &folder);
+
+// folder + separator (unless folder already ends with one) + name.
+QString joinPath(const QString &folder, const QString &name);
+
+// A trailing separator is removed; the text after the last separator; a path without
+// separator is returned whole.
+QString LastComponent(const QString &path);
+
+// A trailing separator is removed; the text before the last separator; the root keeps
+// its separator ("/x" gives "/"); a path without separator is returned whole.
+QString FolderOf(const QString &path);
+
+// The temporary file of a page: the page's path without its last four characters,
+// then "tmp.htm" ("/site/index.htm" gives "/site/indextmp.htm").
+QString temporaryFileOf(const QString &pagePath);
+
+} // namespace quorvel

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "htmlelement.h"
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QWidget>
+
+#include <memory>
+
+// The design view: a WYSIWYG editing surface over the web engine, driven by our own
+// editor script. Everything the program does to a page in the design view goes through
+// this class; nothing above it touches JavaScript.
+//
+// Calls are synchronous for the caller: each waits for the engine in a local event loop
+// with a time-out, so events may arrive meanwhile (callers tolerate that). A call that
+// fails or times out has no effect and returns the neutral value.
+class DHTMLEdit : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(bool ShowDetails READ ShowDetails WRITE setShowDetails NOTIFY showDetailsChanged)
+    Q_PROPERTY(bool SnapToGrid READ SnapToGrid WRITE setSnapToGrid NOTIFY snapToGridChanged)
+
+public:
+    // QueryStatus values: 0 not supported, 1 disabled, 3 enabled, 7 latched, 11 ninched.
+    enum Status { NotSupported = 0, Disabled = 1, Enabled = 3, Latched = 7, Ninched = 11 };
+    // Error numbers of LoadDocument and SaveDocument (0: success).
+    static constexpr int ErrFileAccess = 5;             // cannot write or read the file
+    static constexpr qint64 ErrHtmlRefused = 0x80100004; // the HTML cannot be taken in
+    // ExecCommand option: do not prompt the user.
+    static constexpr int DontPromptUser = 2;
+
+    explicit DHTMLEdit(QWidget *parent = nullptr);
+    ~DHTMLEdit() override;
+
+    // Document.
+    QString DocumentHTML();                  // whole page: doctype, comments, no editing artefacts
+    bool setDocumentHTML(const QString &html);
+    qint64 LoadDocument(const QString &path); // 0 or an error number; DocumentComplete follows
+    qint64 SaveDocument(const QString &path); // 0 or an error number; atomic, page's own charset
+    QString DocumentTitle();
+    QString CurrentDocumentPath() const;
+    bool isLoaded() const;                    // a document has completed loading
+    void Refresh();
+    void SetFocus();
+
+    // Commands by their DECMD names ("BOLD", "SETFONTSIZE", "GETFORECOLOR", ...).
+    QVariant ExecCommand(const QString &command, int option = 0, const QVariant &value = QVariant());
+    int QueryStatus(const QString &command);
+    static bool isAvailable(int status) { return status == Enabled || status == Latched || status == Ninched; }
+    static bool isOn(int status) { return status == Latched; }
+
+    // Selection: "None", "Text" or "Control".
+    QString selectionType();
+    // Inserts the fragment exactly as given at the caret or over the selected text; does
+    // nothing while an object is selected. One step of the undo history.
+    bool pasteHTML(const QString &html);
+    // The parent element of the caret or of the end of the selected text; the object
+    // itself when an object is selected.
+    HtmlElement GetActiveElement();
+    HtmlElement elementFromPoint(const QPoint &viewPos);
+    HtmlElement bodyElement();
+    HtmlElement element(quint64 handle); // a fresh snapshot, invalid when it is gone
+    // Changes through the surface, each one step of the undo history.
+    bool setElementAttribute(quint64 handle, const QString &name, const QString &value);
+    bool removeElementAttribute(quint64 handle, const QString &name);
+    bool setElementInnerHTML(quint64 handle, const QString &html);
+    bool setElementOuterHTML(quint64 handle, const QString &html);
+    bool setDocumentTitle(const QString &title);
+
+    bool ShowDetails() const;
+    void setShowDetails(bool on);
+    bool SnapToGrid() const;
+    void setSnapToGrid(bool on);
+
+    // Double-clicks on elements of these tags (upper case) do not run the surface's own
+    // double-click action; the ondblclick signal still comes.
+    void setDoubleClickCancelledFor(const QStringList &tags);
+
+Q_SIGNALS:
+    void DocumentComplete();
+    void DisplayChanged();                        // selection or content changed
+    void ShowContextMenu(int x, int y);           // view coordinates of the right click
+    void onmousemove(const HtmlElement &underPointer);
+    void onclick(const HtmlElement &underPointer, const HtmlElement &active);
+    void ondblclick(const HtmlElement &element);
+    void onmouseover(const HtmlElement &element); // the pointer entered this element
+    void onmouseout(const HtmlElement &element);  // the pointer left this element
+    void showDetailsChanged(bool on);
+    void snapToGridChanged(bool on);
+
+private:
+    class Private;
+    std::unique_ptr<Private> d;
+};
