@@ -2,12 +2,15 @@
 
 #include "htmlelement.h"
 
+#include <QJsonArray>
+#include <QJsonValue>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 // The design view: a WYSIWYG editing surface over the web engine, driven by our own
@@ -74,6 +77,19 @@ public:
     void setShowDetails(bool on);
     bool SnapToGrid() const;
     void setSnapToGrid(bool on);
+
+    // Commands the surface carries out in C++ (its find, link and picture dialogs), looked
+    // up by ExecCommand and QueryStatus before the editor script's own commands.
+    struct NativeCommand {
+        std::function<QVariant(DHTMLEdit &surface, int option, const QVariant &value)> exec;
+        std::function<int(DHTMLEdit &surface)> status;
+    };
+    void registerNativeCommand(const QString &name, NativeCommand command);
+
+    // Calls qv.api[function](...args) of the editor script and returns its JSON result
+    // (Undefined on failure or time-out). For the surface's own parts only: everything
+    // above the surface uses the typed methods.
+    QJsonValue callScript(const QString &function, const QJsonArray &args = QJsonArray());
 
     // Double-clicks on elements of these tags (upper case) do not run the surface's own
     // double-click action; the ondblclick signal still comes.

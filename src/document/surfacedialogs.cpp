@@ -1,0 +1,8 @@
+#include "surfacedialogs.h"
+
+#include "dhtmledit.h"
+
+void installDialogCommands(DHTMLEdit *surface)
+{
+    Q_UNUSED(surface);
+}
