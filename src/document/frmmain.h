@@ -2,17 +2,25 @@
 
 #include "htmlelement.h"
 
+#include <QSet>
 #include <QString>
 #include <QWidget>
 
+#include <array>
+
 class DHTMLEdit;
+class DesignEvents;
 class DocumentHost;
+class PreviewPage;
 class QCheckBox;
+class QCloseEvent;
 class QLabel;
 class QLineEdit;
+class QMdiSubWindow;
 class QPlainTextEdit;
 class QProgressBar;
 class QTabWidget;
+class QWebEngineProfile;
 class QWebEngineView;
 
 // One open page: a child window of the main window's MDI area with three views (design,
@@ -25,6 +33,11 @@ class frmMain : public QWidget
 public:
     explicit frmMain(DocumentHost *host, QWidget *parent = nullptr);
     ~frmMain() override;
+
+    // A new document window inside the host's MDI area (a subwindow that deletes itself
+    // when closed), still hidden: fill it, then show() it; it opens maximised. Without
+    // an MDI area the window stands alone.
+    static frmMain *create(DocumentHost *host);
 
     // Views and their controls.
     QTabWidget *SSTab1 = nullptr;       // tab index: 0 design, 1 source, 2 preview
@@ -54,4 +67,74 @@ public:
     QString ClickedText;
 
     DocumentHost *host() const;
+
+    // The subwindow that holds this window in the MDI area, if any.
+    QMdiSubWindow *subWindow() const;
+
+    // Sets txtFile and derives FileName from it. When the page moves to another file
+    // (Save As), the temporary file this window made beside the old one is removed.
+    void setPagePath(const QString &path);
+
+    // Removes every temporary file this window has written (never a file it did not
+    // write itself); a missing file is no error.
+    void discardTemporaryFile();
+
+    // Writes the whole text of the source view into the temporary file; false when it
+    // cannot be written.
+    bool CreateTMP();
+
+    // The page's HTML as the view on screen holds it; empty in the preview.
+    QString currentHTML() const;
+    // Whether closing would ask to save: the HTML of the view shown differs from the
+    // baseline, or the preview is shown.
+    bool isChanged() const;
+
+    // Closes the window the way the user does: through the subwindow when there is one.
+    // False when the window stays open.
+    bool closeWindow();
+
+    // The window got the focus: brings the main window's bars and the design view up to
+    // date for the view shown.
+    void Activate();
+
+    // The element at the selection of the design view.
+    HtmlElement GetActiveElement();
+
+    // The element kinds of the design view's hover information (see DesignEvents).
+    DesignEvents *designEvents() const { return m_designEvents; }
+
+    // The colours of tags, attribute names, attribute values and declarations in the
+    // source view, as colour integers (&H00BBGGRR).
+    const std::array<qint32, 4> &sourceColors() const { return SourceColors; }
+
+    void setVisible(bool visible) override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void buildViews();
+    void onTabChanged(int newTab);
+    void saveDesignToTemporary();
+    void enterDesign(int previous);
+    void enterSource();
+    void enterPreview(int previous);
+    void returnToSource(bool keepText);
+    void loadSourceFromTemporary();
+    void colourSource();
+    void selectClickedText();
+    void onDocumentComplete();
+    bool queryUnload();
+    void removeTemporaryFile(const QString &path);
+    void rememberTemporaryFile(const QString &path);
+
+    DocumentHost *m_host = nullptr;
+    DesignEvents *m_designEvents = nullptr;
+    QWebEngineProfile *m_previewProfile = nullptr;
+    PreviewPage *m_previewPage = nullptr;
+    std::array<qint32, 4> SourceColors{};
+    QSet<QString> m_madeTemporaryFiles;  // temporary files this window wrote
+    bool m_returningToSource = false;
+    bool m_showingSubWindow = false;
 };

@@ -1,0 +1,497 @@
+#include "frmmain.h"
+
+#include "designevents.h"
+#include "dhtmledit.h"
+#include "documentasker.h"
+#include "documenthost.h"
+#include "pagecodec.h"
+#include "paths.h"
+#include "previewpage.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTextCursor>
+#include <QVBoxLayout>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+
+namespace {
+
+constexpr int kDesignTab = 0;
+constexpr int kSourceTab = 1;
+constexpr int kPreviewTab = 2;
+
+// Handlers let pending events run at the points where the page's own events may arrive;
+// the user's input waits until the handler is done.
+void drain()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+QString withNewlines(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
+QWidget *viewPage(QWidget *parent, QWidget *view, QWidget *under = nullptr)
+{
+    auto *page = new QWidget(parent);
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    view->setParent(page);
+    layout->addWidget(view, 1);
+    if (under) {
+        under->setParent(page);
+        layout->addWidget(under);
+    }
+    return page;
+}
+
+QLineEdit *hiddenLine(QWidget *parent, const char *name)
+{
+    auto *line = new QLineEdit(parent);
+    line->setObjectName(QLatin1String(name));
+    line->hide();
+    return line;
+}
+
+} // namespace
+
+frmMain::frmMain(DocumentHost *host, QWidget *parent)
+    : QWidget(parent)
+    , m_host(host)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("صفحة غير معروفة"));
+    setLayoutDirection(Qt::RightToLeft);
+
+    txtFile = hiddenLine(this, "txtFile");
+    Text1 = hiddenLine(this, "Text1");
+    Text2 = hiddenLine(this, "Text2");
+    Text3 = hiddenLine(this, "Text3");
+    Text5 = hiddenLine(this, "Text5");
+    cIsSave = new QCheckBox(this);
+    cIsSave->setObjectName(QStringLiteral("cIsSave"));
+    cIsSave->hide();
+
+    buildViews();
+
+    // Tags, attribute names, attribute values, declarations (&H00BBGGRR).
+    SourceColors = {0xFF0000, 0x0000FF, 0x008000, 0xFF00FF};
+
+    m_designEvents = new DesignEvents(this);
+    connect(DHTML1, &DHTMLEdit::DocumentComplete, this, &frmMain::onDocumentComplete);
+    connect(SSTab1, &QTabWidget::currentChanged, this, &frmMain::onTabChanged);
+    DHTML1->Refresh();
+}
+
+frmMain::~frmMain()
+{
+    // The preview's page must go before the profile it runs in.
+    delete webPreview;
+    webPreview = nullptr;
+    delete m_previewProfile;
+}
+
+void frmMain::buildViews()
+{
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1->setTabPosition(QTabWidget::South);
+    SSTab1->setDocumentMode(true);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(SSTab1);
+
+    DHTML1 = new DHTMLEdit;
+    DHTML1->setObjectName(QStringLiteral("DHTML1"));
+    DHTML1->setAccessibleName(QStringLiteral("التصميم"));
+
+    rt1 = new QPlainTextEdit;
+    rt1->setObjectName(QStringLiteral("rt1"));
+    rt1->setAccessibleName(QStringLiteral("الشفرة"));
+    pbSyntax = new QProgressBar;
+    pbSyntax->setObjectName(QStringLiteral("pbSyntax"));
+    pbSyntax->setAccessibleName(QStringLiteral("الشفرة"));
+    pbSyntax->setTextVisible(false);
+    pbSyntax->setMaximumHeight(pbSyntax->sizeHint().height() / 2 + 2);
+    pbSyntax->hide(); // shown from the first colouring on
+
+    webPreview = new QWebEngineView;
+    webPreview->setObjectName(QStringLiteral("webPreview"));
+    webPreview->setAccessibleName(QStringLiteral("العرض"));
+    m_previewProfile = createOfflineProfile(this);
+    m_previewPage = new PreviewPage(m_previewProfile, webPreview);
+    webPreview->setPage(m_previewPage);
+    lblStatus = new QLabel(QStringLiteral("تمثال المستعرض"));
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setFrameStyle(QFrame::Box | QFrame::Plain);
+    lblStatus->setLineWidth(1);
+    lblStatus->setAutoFillBackground(true);
+    QPalette statusPalette = lblStatus->palette();
+    statusPalette.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+    lblStatus->setPalette(statusPalette);
+    connect(m_previewPage, &QWebEnginePage::linkHovered, lblStatus, &QLabel::setText);
+
+    SSTab1->addTab(viewPage(SSTab1, DHTML1), QStringLiteral("التصميم"));
+    SSTab1->addTab(viewPage(SSTab1, rt1, pbSyntax), QStringLiteral("الشفرة"));
+    SSTab1->addTab(viewPage(SSTab1, webPreview, lblStatus), QStringLiteral("العرض"));
+    SSTab1->setCurrentIndex(kDesignTab);
+}
+
+frmMain *frmMain::create(DocumentHost *host)
+{
+    auto *form = new frmMain(host);
+    QMdiArea *area = host ? host->mdiArea() : nullptr;
+    if (!area) {
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        return form;
+    }
+    QMdiSubWindow *sub = area->addSubWindow(form);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setLayoutDirection(Qt::RightToLeft);
+    sub->hide();
+    connect(sub, &QMdiSubWindow::windowStateChanged, form,
+            [form](Qt::WindowStates before, Qt::WindowStates now) {
+                if (!before.testFlag(Qt::WindowActive) && now.testFlag(Qt::WindowActive))
+                    form->Activate();
+            });
+    return form;
+}
+
+DocumentHost *frmMain::host() const
+{
+    return m_host;
+}
+
+QMdiSubWindow *frmMain::subWindow() const
+{
+    return qobject_cast<QMdiSubWindow *>(parentWidget());
+}
+
+void frmMain::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);
+    // Showing the window shows its subwindow, maximised, as the active page.
+    QMdiSubWindow *sub = subWindow();
+    if (!visible || !sub || sub->isVisible() || m_showingSubWindow)
+        return;
+    m_showingSubWindow = true;
+    sub->showMaximized();
+    if (QMdiArea *area = sub->mdiArea())
+        area->setActiveSubWindow(sub);
+    m_showingSubWindow = false;
+}
+
+void frmMain::setPagePath(const QString &path)
+{
+    txtFile->setText(path);
+    const QString temporary = quorvel::temporaryFileOf(path);
+    if (!FileName.isEmpty() && FileName != temporary)
+        removeTemporaryFile(FileName); // the page moved: its old temporary file goes
+    FileName = temporary;
+}
+
+void frmMain::rememberTemporaryFile(const QString &path)
+{
+    m_madeTemporaryFiles.insert(path);
+}
+
+void frmMain::removeTemporaryFile(const QString &path)
+{
+    if (m_madeTemporaryFiles.remove(path))
+        QFile::remove(path);
+}
+
+void frmMain::discardTemporaryFile()
+{
+    for (const QString &path : std::as_const(m_madeTemporaryFiles))
+        QFile::remove(path);
+    m_madeTemporaryFiles.clear();
+}
+
+bool frmMain::CreateTMP()
+{
+    if (!quorvel::writePageFile(FileName, rt1->toPlainText()))
+        return false;
+    rememberTemporaryFile(FileName);
+    return true;
+}
+
+QString frmMain::currentHTML() const
+{
+    switch (SSTab1->currentIndex()) {
+    case kDesignTab:
+        return DHTML1->DocumentHTML();
+    case kSourceTab:
+        return rt1->toPlainText();
+    default:
+        return QString();
+    }
+}
+
+bool frmMain::isChanged() const
+{
+    switch (SSTab1->currentIndex()) {
+    case kDesignTab:
+        return DHTML1->DocumentHTML() != HTMLString;
+    case kSourceTab:
+        // The source box keeps line ends as single newlines; a baseline with CR LF is
+        // the same text.
+        return rt1->toPlainText() != withNewlines(HTMLString);
+    default:
+        return true; // the preview cannot tell: it counts as changed
+    }
+}
+
+void frmMain::onTabChanged(int newTab)
+{
+    QPointer<frmMain> self(this);
+    const int previous = TabN;
+    TabN = static_cast<qint16>(newTab);
+    if (previous == kDesignTab && !m_returningToSource)
+        saveDesignToTemporary();
+    if (!self)
+        return;
+    switch (newTab) {
+    case kDesignTab:
+        enterDesign(previous);
+        break;
+    case kSourceTab:
+        enterSource();
+        break;
+    case kPreviewTab:
+        enterPreview(previous);
+        break;
+    default:
+        break;
+    }
+}
+
+void frmMain::saveDesignToTemporary()
+{
+    const qint64 error = DHTML1->SaveDocument(FileName);
+    if (error == 0) {
+        rememberTemporaryFile(FileName);
+    } else if (error == DHTMLEdit::ErrFileAccess) {
+        quorvel::askDocument(this, {QMessageBox::Warning, QString(),
+                                    QStringLiteral("خطأ رقم: ") + QString::number(error)
+                                        + QStringLiteral(" خطأ في حفظ الملف"),
+                                    QMessageBox::Ok});
+    }
+}
+
+void frmMain::enterDesign(int previous)
+{
+    QPointer<frmMain> self(this);
+    // Coming from the source view the text must reach the design view through the
+    // temporary file; a text that cannot be written there cannot be loaded either.
+    const bool written = previous != kSourceTab || CreateTMP();
+    const qint64 error = written ? DHTML1->LoadDocument(FileName) : DHTMLEdit::ErrFileAccess;
+    if (!self || error == 0)
+        return;
+    if (previous == kSourceTab || error == DHTMLEdit::ErrHtmlRefused) {
+        quorvel::askDocument(this, {QMessageBox::Warning, QString(),
+                                    QStringLiteral("يوجد نص كود هتمل غير صحيح"), QMessageBox::Ok});
+        if (self)
+            returnToSource(previous == kSourceTab);
+    }
+    // Any other failure leaves the design view with the page it held.
+}
+
+void frmMain::returnToSource(bool keepText)
+{
+    // The design view never took the page, so it is not written over the temporary
+    // file on the way back; the source view keeps the user's text exactly.
+    const QString text = rt1->toPlainText();
+    m_returningToSource = true;
+    {
+        const QSignalBlocker blocker(SSTab1);
+        SSTab1->setCurrentIndex(kSourceTab);
+    }
+    TabN = kSourceTab;
+    m_returningToSource = false;
+    if (!keepText) {
+        enterSource();
+        return;
+    }
+    if (rt1->toPlainText() != text)
+        rt1->setPlainText(text);
+    drain();
+    colourSource();
+    QTextCursor caret = rt1->textCursor();
+    caret.setPosition(qMin(1, rt1->document()->characterCount() - 1));
+    rt1->setTextCursor(caret);
+}
+
+void frmMain::loadSourceFromTemporary()
+{
+    quorvel::DecodedPage page;
+    if (quorvel::readPageFile(FileName, &page))
+        rt1->setPlainText(withNewlines(page.text));
+}
+
+void frmMain::enterSource()
+{
+    QPointer<frmMain> self(this);
+    loadSourceFromTemporary();
+    drain();
+    if (!self)
+        return;
+    colourSource();
+    selectClickedText();
+}
+
+void frmMain::colourSource()
+{
+    pbSyntax->show();
+    pbSyntax->raise();
+    rt1->hide(); // not repainted for every coloured range
+    QTextCursor caret = rt1->textCursor();
+    caret.setPosition(qMin(1, rt1->document()->characterCount() - 1));
+    rt1->setTextCursor(caret);
+    rt1->show();
+}
+
+void frmMain::selectClickedText()
+{
+    // The element last clicked in the design view, found by its text.
+    const QString text = rt1->toPlainText();
+    const QString wanted = ClickedText.trimmed();
+    QTextCursor selection(rt1->document());
+    if (!wanted.isEmpty()) {
+        const qsizetype found = text.indexOf(wanted, 0, Qt::CaseInsensitive);
+        const qsizetype start = found < 0 ? 0 : found;
+        const qsizetype length = text.contains(wanted, Qt::CaseSensitive) ? wanted.size() : 0;
+        selection.setPosition(int(start));
+        selection.setPosition(int(qMin<qsizetype>(start + length, text.size())), QTextCursor::KeepAnchor);
+    }
+    rt1->raise();
+    rt1->setTextCursor(selection);
+    rt1->ensureCursorVisible();
+}
+
+void frmMain::enterPreview(int previous)
+{
+    if (previous == kSourceTab)
+        CreateTMP();
+    m_previewPage->showFile(FileName);
+}
+
+void frmMain::onDocumentComplete()
+{
+    if (Tag == QLatin1String("GetHTML")) {
+        HTMLString = DHTML1->DocumentHTML();
+        Tag.clear();
+    }
+    if (m_host)
+        m_host->enableTimers();
+    DReady = QStringLiteral("OK");
+}
+
+void frmMain::Activate()
+{
+    QPointer<frmMain> self(this);
+    if (m_host)
+        m_host->refreshToolStrip();
+    drain();
+    if (!self)
+        return;
+    if (m_host) {
+        m_host->applyViewState(SSTab1->currentIndex());
+        DHTML1->setShowDetails(m_host->detailChecked());
+        m_host->refreshStatusBars();
+    }
+    update();
+    DHTML1->Refresh();
+}
+
+HtmlElement frmMain::GetActiveElement()
+{
+    drain();
+    return DHTML1->GetActiveElement();
+}
+
+bool frmMain::queryUnload()
+{
+    // Closing to reopen the saved page: no question. The temporary file this window
+    // made goes with it, so that saved new pages leave nothing behind.
+    if (Text5->text() == QLatin1String("1")) {
+        discardTemporaryFile();
+        return true;
+    }
+    if (!isChanged()) {
+        drain();
+        discardTemporaryFile();
+        if (m_host)
+            m_host->focusMainWindow();
+        return true;
+    }
+    if (Flags == QLatin1String("Exit")) { // the page failed to open
+        discardTemporaryFile();
+        return true;
+    }
+    const QMessageBox::StandardButton answer = quorvel::askDocument(
+        this, {QMessageBox::Question, QStringLiteral("Zelvani"),
+               QStringLiteral("هل تريد حفظ التغيرات على ") + windowTitle() + QStringLiteral("؟"),
+               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel});
+    if (answer == QMessageBox::Yes) {
+        // The main window saves the active page: make sure that is this one.
+        if (QMdiSubWindow *sub = subWindow()) {
+            if (QMdiArea *area = sub->mdiArea())
+                area->setActiveSubWindow(sub);
+        }
+        if (m_host) {
+            if (cIsSave->isChecked())
+                m_host->Save();
+            else
+                m_host->SaveAs();
+        }
+        return false; // the window stays; once saved it closes without the question
+    }
+    if (answer == QMessageBox::No) {
+        drain();
+        discardTemporaryFile();
+        return true;
+    }
+    return false;
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    if (!queryUnload()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    // Closed directly rather than through its subwindow: the subwindow goes too.
+    if (QMdiSubWindow *sub = subWindow())
+        sub->deleteLater();
+}
+
+bool frmMain::closeWindow()
+{
+    if (QMdiSubWindow *sub = subWindow())
+        return sub->close();
+    return close();
+}
+
+void frmMain::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isWindow() && isActiveWindow())
+        Activate();
+}
