@@ -39,4 +39,10 @@ public:
 
     // Opens an address or file with the desktop's default handler.
     virtual void openExternally(const QUrl & /*url*/) {}
+
+    // The main window's count of new pages in this run: the next page's number (1, 2, ...).
+    int raiseNewPageCounter() { return ++m_newPageCounter; }
+
+private:
+    int m_newPageCounter = 0;
 };

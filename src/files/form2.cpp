@@ -1,0 +1,28 @@
+#include "form2.h"
+
+#include "documenthost.h"
+#include "frmmain.h"
+
+#include <QLineEdit>
+
+Form2::Form2(DocumentHost &host, QWidget *parent)
+    : FolderSettingsDialog(host, QStringLiteral("خصائص حفظ الصفحة"), parent)
+{
+    setObjectName(QStringLiteral("Form2"));
+    if (const frmMain *page = host.activeForm()) {
+        Text1->setText(page->Text1->text());
+        Text3->setText(page->Text2->text());
+    }
+}
+
+void Form2::applySettings()
+{
+    form().apply();
+    // With no page open the folder is still set up; the settings go nowhere.
+    if (frmMain *page = host().activeForm()) {
+        const quorvel::PageFolderSettings settings = form().settings();
+        page->Text1->setText(settings.pageFolder);
+        page->Text2->setText(settings.imagesFolderName);
+        page->Text3->setText(settings.imagesFolderPath);
+    }
+}

@@ -1,0 +1,214 @@
+#include "pagefiles.h"
+
+#include "blankpage.h"
+#include "dhtmledit.h"
+#include "documenthost.h"
+#include "filemessages.h"
+#include "fileproblems.h"
+#include "form1.h"
+#include "form2.h"
+#include "frmmain.h"
+#include "frmopen.h"
+#include "frmsave.h"
+#include "frmsaveas.h"
+#include "newpagenames.h"
+#include "pagewindow.h"
+#include "pagewriter.h"
+#include "paths.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QHash>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPointer>
+#include <QTabWidget>
+
+using namespace quorvel;
+
+namespace {
+
+void drain()
+{
+    QCoreApplication::processEvents();
+}
+
+QWidget *dialogParent(DocumentHost &host)
+{
+    QMdiArea *area = host.mdiArea();
+    return area ? area->window() : nullptr;
+}
+
+void showDesignView(frmMain &form)
+{
+    if (form.SSTab1)
+        form.SSTab1->setCurrentIndex(0);
+}
+
+template<typename Dialog>
+void showFresh(DocumentHost &host)
+{
+    auto *dialog = new Dialog(host, dialogParent(host));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+// The open dialog lives on, hidden, between uses: one per main window.
+QHash<DocumentHost *, QPointer<frmopen>> &openDialogs()
+{
+    static QHash<DocumentHost *, QPointer<frmopen>> dialogs;
+    return dialogs;
+}
+
+} // namespace
+
+frmMain *NewBlankPage(DocumentHost &host)
+{
+    const int n = host.raiseNewPageCounter();
+    QPointer<frmMain> form = createPageWindow(host);
+    if (!form)
+        return nullptr;
+    setPageCaption(*form, newPageCaption(n));
+    setPagePath(*form, newPagePlaceholder(newPageFolder(), n));
+    form->cIsSave->setChecked(false);
+    showDesignView(*form);
+    form->NewPage = blankPageTemplate();
+    form->DHTML1->setDocumentHTML(form->NewPage);
+    if (!form)
+        return nullptr;
+    // Until the surface has taken the page in, the template is the baseline; once it has,
+    // its own rendering is, so an untouched new page closes without the save question.
+    form->HTMLString = form->NewPage;
+    form->Tag = QStringLiteral("GetHTML");
+    form->Flags = QStringLiteral("OK");
+    showPageWindow(*form);
+    return form;
+}
+
+frmMain *NewBlankPage(DocumentHost &host, const PageFolderSettings &settings)
+{
+    frmMain *form = NewBlankPage(host);
+    if (form) {
+        form->Text1->setText(settings.pageFolder);
+        form->Text2->setText(settings.imagesFolderName);
+        form->Text3->setText(settings.imagesFolderPath);
+    }
+    return form;
+}
+
+frmMain *OpenPage(DocumentHost &host, const QString &path)
+{
+    drain();
+    AddToHistory(path);
+    QPointer<frmMain> form = createPageWindow(host);
+    if (!form)
+        return nullptr;
+    drain();
+    if (!form)
+        return nullptr;
+    form->txtFile->setText(path);
+    showDesignView(*form);
+    drain();
+    if (!form)
+        return nullptr;
+
+    qint64 error = 0;
+    if (!QFileInfo(path).isFile())
+        error = DHTMLEdit::ErrFileAccess;
+    else
+        error = form->DHTML1->LoadDocument(path);
+    if (!form)
+        return nullptr;
+    if (error != 0) {
+        showFileMessage(dialogParent(host), FileMessageKind::Critical,
+                        openErrorMessage(error, describeReadFailure(path, error)));
+        if (form)
+            discardPageWindow(*form);
+        return nullptr;
+    }
+
+    setPagePath(*form, path);
+    form->cIsSave->setChecked(true);
+    setPageCaption(*form, path);
+    form->Flags = QStringLiteral("OK");
+    form->Tag = QStringLiteral("GetHTML");
+    drain();
+    if (!form)
+        return nullptr;
+    showPageWindow(*form);
+    return form;
+}
+
+bool savePageInPlace(frmMain &form)
+{
+    const QString path = form.txtFile->text();
+    clearReadOnly(path);
+    setPagePath(form, path);
+    const PageWriteResult result = writeShownPage(form, path);
+    if (!result.ok) {
+        showFileMessage(&form, FileMessageKind::Warning, result.message);
+        return false;
+    }
+    form.HTMLString = result.baseline;
+    return true;
+}
+
+void Save(DocumentHost &host)
+{
+    frmMain *form = host.activeForm();
+    if (!form)
+        return;
+    if (form->cIsSave->isChecked())
+        savePageInPlace(*form);
+    else
+        showFresh<frmsave>(host);
+}
+
+void SaveAs(DocumentHost &host)
+{
+    if (!host.activeForm())
+        return;
+    showFresh<frmsaveas>(host);
+}
+
+bool applyPathLog(frmMain &form, const QString &folder)
+{
+    QStringList lines;
+    if (!readPathLogLines(folder, &lines))
+        return false;
+    QLineEdit *const targets[] = {form.Text1, form.Text3, form.Text2};
+    for (int i = 0; i < lines.size() && i < 3; ++i)
+        targets[i]->setText(lines.at(i));
+    return true;
+}
+
+void showNewPageDialog(DocumentHost &host)
+{
+    showFresh<Form1>(host);
+}
+
+void showSaveSettingsDialog(DocumentHost &host)
+{
+    showFresh<Form2>(host);
+}
+
+void showOpenDialog(DocumentHost &host)
+{
+    QPointer<frmopen> &dialog = openDialogs()[&host];
+    if (!dialog)
+        dialog = new frmopen(host, dialogParent(host));
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+frmMain *openRecentPage(DocumentHost &host, const QString &path)
+{
+    frmMain *form = OpenPage(host, path);
+    if (form)
+        applyPathLog(*form, FolderOf(path));
+    return form;
+}

@@ -1,0 +1,63 @@
+#include "pagesavedialog.h"
+
+#include "dialogframe.h"
+#include "documenthost.h"
+#include "filemessages.h"
+#include "frmmain.h"
+#include "pagefolderbrowser.h"
+#include "savetarget.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+PageSaveDialog::PageSaveDialog(DocumentHost &host, const QString &caption, QWidget *parent)
+    : QDialog(parent)
+    , m_host(host)
+{
+    setWindowTitle(caption);
+    m_browser = new PageFolderBrowser(
+        PageFolderBrowser::Mode::Save,
+        QStringLiteral("إذا أردت حفظ الصفحة في سطح المكتب فاضغط على زر سطح المكتب أو في مجلد المستندات فاضغط زر المستندات."),
+        this);
+
+    Command1 = new QPushButton(QStringLiteral("حفظ"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setDefault(true);
+    Command2 = new QPushButton(QStringLiteral("إلغاء الأمر"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Command1);
+    buttons->addWidget(Command2);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_browser);
+    layout->addLayout(buttons);
+    quorvel::setUpFileDialogFrame(this);
+
+    // A page that belongs to a page folder is meant to be saved there.
+    QString start;
+    if (frmMain *form = host.activeForm())
+        start = form->Text1->text();
+    if (!m_browser->setFolder(start))
+        m_browser->setFolder(PageFolderBrowser::DossierSpecial(5));
+
+    connect(Command1, &QPushButton::clicked, this, &PageSaveDialog::onSave);
+    connect(m_browser, &PageFolderBrowser::fileActivated, this, &PageSaveDialog::onSave);
+    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void PageSaveDialog::onSave()
+{
+    if (quorvel::isBlankFileName(m_browser->typedName())) {
+        quorvel::showFileMessage(this, quorvel::FileMessageKind::Plain, QString::fromUtf8(quorvel::kMsgNoFileName));
+        return;
+    }
+    m_browser->computeTargetPath();
+    // A page that could not be written keeps the dialog open to choose another place.
+    if (commit())
+        accept();
+}

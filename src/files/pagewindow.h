@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class DocumentHost;
+class frmMain;
+
+// How the page-file commands create, name, show and close document windows.
+namespace quorvel {
+
+// A new, hidden document window in the host's window area; null when there is none.
+frmMain *createPageWindow(DocumentHost &host);
+
+// txtFile and the temporary file derived from it.
+void setPagePath(frmMain &form, const QString &path);
+void setPageCaption(frmMain &form, const QString &caption);
+
+// Shown maximised as the active page.
+void showPageWindow(frmMain &form);
+
+// A saved new page's window makes way for the window on the saved file: it closes
+// without the save question and leaves no temporary file behind.
+void closeForReopen(frmMain &form);
+
+// A window whose page could not be opened: closed without question.
+void discardPageWindow(frmMain &form);
+
+// Removes the temporary file of the page as it is now named (a page moved by Save As).
+void discardTemporaryFile(frmMain &form);
+
+} // namespace quorvel
