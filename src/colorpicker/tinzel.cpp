@@ -1,1 +1,0 @@
-int tinzelPlaceholder() { return 0; }
