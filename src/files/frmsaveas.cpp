@@ -4,14 +4,13 @@
 #include "filemessages.h"
 #include "fileproblems.h"
 #include "frmmain.h"
-#include "pagecodec.h"
 #include "pagefiles.h"
 #include "pagefolderbrowser.h"
 #include "pagewindow.h"
 #include "pagewriter.h"
 
 #include <QCheckBox>
-#include <QFile>
+#include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QTabWidget>
 
@@ -45,15 +44,13 @@ bool frmsaveas::SaveAs()
     }
 
     if (target != form->txtFile->text()) {
-        // The page moves: its temporary file moves with it.
-        const QString oldTemporary = form->FileName;
-        discardTemporaryFile(*form);
+        // The page moves, and its temporary file with it.
         setPagePath(*form, target);
-        // The preview goes back to another view through the temporary file: give it one.
-        if (form->SSTab1 && form->SSTab1->currentIndex() == kPreviewTab && oldTemporary != form->FileName) {
-            QFile written(target);
-            if (written.open(QIODevice::ReadOnly))
-                writeFileAtomically(form->FileName, written.readAll());
+        // The preview hands the page to the next view through the temporary file: the
+        // moved page needs one at its new place.
+        if (form->SSTab1 && form->SSTab1->currentIndex() == kPreviewTab) {
+            form->rt1->setPlainText(result.baseline);
+            form->CreateTMP();
         }
     }
     form->cIsSave->setChecked(true);

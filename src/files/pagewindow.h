@@ -8,10 +8,11 @@ class frmMain;
 // How the page-file commands create, name, show and close document windows.
 namespace quorvel {
 
-// A new, hidden document window in the host's window area; null when there is none.
+// A new, hidden document window in the host's window area.
 frmMain *createPageWindow(DocumentHost &host);
 
-// txtFile and the temporary file derived from it.
+// txtFile and the temporary file derived from it. A page that moves leaves no temporary
+// file of the window's own behind at its old place.
 void setPagePath(frmMain &form, const QString &path);
 void setPageCaption(frmMain &form, const QString &caption);
 
@@ -24,8 +25,5 @@ void closeForReopen(frmMain &form);
 
 // A window whose page could not be opened: closed without question.
 void discardPageWindow(frmMain &form);
-
-// Removes the temporary file of the page as it is now named (a page moved by Save As).
-void discardTemporaryFile(frmMain &form);
 
 } // namespace quorvel
