@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonValue>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -66,6 +67,14 @@ public:
     HtmlElement elementFromPoint(const QPoint &viewPos);
     HtmlElement bodyElement();
     HtmlElement element(quint64 handle); // a fresh snapshot, invalid when it is gone
+    HtmlElement elementById(const QString &id); // invalid when there is none
+    // Puts the caret (start == end) or a text selection into an element, by character
+    // offsets in its text (end -1: to the end); selects an element as an object.
+    bool selectText(quint64 handle, int start, int end);
+    bool selectObject(quint64 handle);
+    QString selectedText(); // the text of a text selection, empty otherwise
+    // Where an element is shown, in view coordinates; empty when it is gone or not shown.
+    QRect elementRect(quint64 handle);
     // Changes through the surface, each one step of the undo history.
     bool setElementAttribute(quint64 handle, const QString &name, const QString &value);
     bool removeElementAttribute(quint64 handle, const QString &name);
@@ -96,14 +105,23 @@ public:
     void setDoubleClickCancelledFor(const QStringList &tags);
 
 Q_SIGNALS:
+    // The element snapshots of the pointer events are light: handle, tag name and
+    // attributes, plus the inner text for onclick, ondblclick, onmouseover and onmouseout
+    // (not for the body and the root element); never inner or outer HTML. Ask element()
+    // with the handle for a full snapshot.
     void DocumentComplete();
     void DisplayChanged();                        // selection or content changed
     void ShowContextMenu(int x, int y);           // view coordinates of the right click
+    // The pointer came over another element (sent when the element changes).
     void onmousemove(const HtmlElement &underPointer);
     void onclick(const HtmlElement &underPointer, const HtmlElement &active);
+    // Comes for the element double-clicked and then for each of its ancestors up to the
+    // body, like an element event that bubbles.
     void ondblclick(const HtmlElement &element);
-    void onmouseover(const HtmlElement &element); // the pointer entered this element
-    void onmouseout(const HtmlElement &element);  // the pointer left this element
+    // The pointer entered this element (or one inside it, coming from outside), and left
+    // it. Outer elements are entered first; the body and root count as elements too.
+    void onmouseover(const HtmlElement &element);
+    void onmouseout(const HtmlElement &element);
     void showDetailsChanged(bool on);
     void snapToGridChanged(bool on);
 

@@ -1,0 +1,494 @@
+#include "dhtmledit.h"
+
+#include "pagecodec.h"
+#include "surface_bridge.h"
+#include "surface_engine.h"
+#include "surfacedialogs.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QJsonObject>
+#include <QPointer>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWebChannel>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineView>
+
+namespace {
+
+constexpr int kCallTimeoutMs = 10000;
+constexpr int kLoadTimeoutMs = 60000;
+
+// The editor scripts in the order they are injected: the web channel's client, core.js,
+// then every other editor/*.js in alphabetical order.
+const QList<QWebEngineScript> &editorScripts()
+{
+    static const QList<QWebEngineScript> scripts = [] {
+        QStringList files{QStringLiteral(":/qtwebchannel/qwebchannel.js"), QStringLiteral(":/editor/core.js")};
+        QStringList modules;
+        QDirIterator it(QStringLiteral(":/editor"), {QStringLiteral("*.js")}, QDir::Files);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (QFileInfo(path).fileName() != QLatin1String("core.js"))
+                modules << path;
+        }
+        modules.sort();
+        files << modules;
+        QList<QWebEngineScript> list;
+        for (const QString &path : std::as_const(files)) {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly)) {
+                qWarning("editor script missing: %s", qPrintable(path));
+                continue;
+            }
+            QWebEngineScript script;
+            script.setName(path);
+            script.setSourceCode(QString::fromUtf8(file.readAll()));
+            script.setWorldId(QWebEngineScript::ApplicationWorld);
+            script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+            script.setRunsOnSubFrames(false);
+            list << script;
+        }
+        return list;
+    }();
+    return scripts;
+}
+
+HtmlElement elementFromJson(const QJsonValue &value)
+{
+    HtmlElement e;
+    const QJsonObject o = value.toObject();
+    if (o.isEmpty())
+        return e;
+    e.handle = static_cast<quint64>(o.value(QLatin1String("handle")).toDouble());
+    e.tagName = o.value(QLatin1String("tagName")).toString();
+    e.innerText = o.value(QLatin1String("innerText")).toString();
+    e.innerHTML = o.value(QLatin1String("innerHTML")).toString();
+    e.outerHTML = o.value(QLatin1String("outerHTML")).toString();
+    const QJsonArray attributes = o.value(QLatin1String("attributes")).toArray();
+    for (const QJsonValue &a : attributes) {
+        const QJsonArray pair = a.toArray();
+        e.attributes.append({pair.at(0).toString(), pair.at(1).toString()});
+    }
+    return e;
+}
+
+QVariant variantFromJson(const QJsonValue &value)
+{
+    if (value.isArray()) {
+        const QJsonArray array = value.toArray();
+        bool allText = true;
+        for (const QJsonValue &v : array)
+            allText = allText && v.isString();
+        if (allText) {
+            QStringList list;
+            for (const QJsonValue &v : array)
+                list << v.toString();
+            return list;
+        }
+        return array.toVariantList();
+    }
+    if (value.isDouble()) {
+        const double d = value.toDouble();
+        if (d == static_cast<double>(static_cast<int>(d)))
+            return static_cast<int>(d);
+        return d;
+    }
+    if (value.isUndefined() || value.isNull())
+        return {};
+    return value.toVariant();
+}
+
+} // namespace
+
+class DHTMLEdit::Private
+{
+public:
+    explicit Private(DHTMLEdit *q)
+        : q(q)
+    {
+    }
+
+    DHTMLEdit *q;
+    QWebEngineView *view = nullptr;
+    surface::Page *page = nullptr;
+    QWebChannel *channel = nullptr;
+    SurfaceBridge *bridge = nullptr;
+
+    QString path;            // CurrentDocumentPath
+    QUrl url;                // the document shown
+    quint64 generation = 0;
+    bool loaded = false;     // the document is ready for editing
+    bool loadFinished = false;
+    bool loadOk = false;
+    bool scriptReady = false;
+    QEventLoop *loadLoop = nullptr;
+
+    bool showDetails = false;
+    bool snapToGrid = false;
+    QStringList dblClickCancelled;
+    QHash<QString, NativeCommand> natives;
+
+    QJsonValue call(const QString &fn, const QJsonArray &args = {}, int timeout = kCallTimeoutMs)
+    {
+        if (!loaded)
+            return QJsonValue(QJsonValue::Undefined);
+        return bridge->call(fn, args, timeout);
+    }
+
+    qint64 load(const QString &text, const QString &documentPath);
+    void onEvent(const QString &name, const QJsonObject &payload);
+    void pushState();
+};
+
+qint64 DHTMLEdit::Private::load(const QString &text, const QString &documentPath)
+{
+    const quint64 mine = ++generation;
+    const QUrl previous = url;
+    surface::schemeHandler()->removeDocument(previous);
+    url = surface::pageUrl(documentPath, mine);
+    surface::schemeHandler()->putDocument(url, text.toUtf8());
+
+    loaded = false;
+    loadFinished = false;
+    loadOk = false;
+    scriptReady = false;
+    bridge->setConnected(false);
+    page->expect(url);
+    page->load(url);
+
+    QEventLoop loop;
+    QEventLoop *outer = loadLoop;
+    loadLoop = &loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timer.start(kLoadTimeoutMs);
+    if (!(loadFinished && (scriptReady || !loadOk)))
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    loadLoop = outer;
+
+    surface::schemeHandler()->removeDocument(url);
+    if (mine != generation)
+        return ErrHtmlRefused; // another document replaced this one meanwhile
+    if (!loadFinished || !loadOk || !scriptReady) {
+        bridge->setConnected(false);
+        return ErrHtmlRefused;
+    }
+    loaded = true;
+    pushState();
+    QPointer<DHTMLEdit> guard(q);
+    QMetaObject::invokeMethod(q, [guard, mine] {
+        if (guard && guard->d->generation == mine && guard->d->loaded)
+            Q_EMIT guard->DocumentComplete();
+    }, Qt::QueuedConnection);
+    return 0;
+}
+
+void DHTMLEdit::Private::pushState()
+{
+    QJsonObject state{{QStringLiteral("showDetails"), showDetails}, {QStringLiteral("snapToGrid"), snapToGrid}};
+    call(QStringLiteral("setState"), {state});
+    call(QStringLiteral("setDoubleClickCancelled"), {QJsonArray::fromStringList(dblClickCancelled)});
+}
+
+void DHTMLEdit::Private::onEvent(const QString &name, const QJsonObject &payload)
+{
+    if (name == QLatin1String("ready")) {
+        if (QUrl(payload.value(QLatin1String("url")).toString()) != url)
+            return;
+        scriptReady = true;
+        bridge->setConnected(true);
+        if (loadLoop && loadFinished)
+            loadLoop->quit();
+        return;
+    }
+    if (!loaded)
+        return;
+    const qreal zoom = view->zoomFactor();
+    if (name == QLatin1String("display")) {
+        Q_EMIT q->DisplayChanged();
+    } else if (name == QLatin1String("contextmenu")) {
+        Q_EMIT q->ShowContextMenu(qRound(payload.value(QLatin1String("x")).toDouble() * zoom),
+                                  qRound(payload.value(QLatin1String("y")).toDouble() * zoom));
+    } else if (name == QLatin1String("mousemove")) {
+        Q_EMIT q->onmousemove(elementFromJson(payload.value(QLatin1String("element"))));
+    } else if (name == QLatin1String("mouseover")) {
+        Q_EMIT q->onmouseover(elementFromJson(payload.value(QLatin1String("element"))));
+    } else if (name == QLatin1String("mouseout")) {
+        Q_EMIT q->onmouseout(elementFromJson(payload.value(QLatin1String("element"))));
+    } else if (name == QLatin1String("click")) {
+        Q_EMIT q->onclick(elementFromJson(payload.value(QLatin1String("under"))),
+                          elementFromJson(payload.value(QLatin1String("active"))));
+    } else if (name == QLatin1String("dblclick")) {
+        Q_EMIT q->ondblclick(elementFromJson(payload.value(QLatin1String("element"))));
+    }
+}
+
+DHTMLEdit::DHTMLEdit(QWidget *parent)
+    : QWidget(parent)
+    , d(std::make_unique<Private>(this))
+{
+    qRegisterMetaType<HtmlElement>();
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    d->view = new QWebEngineView(this);
+    d->view->setContextMenuPolicy(Qt::NoContextMenu);
+    d->page = new surface::Page(d->view);
+    d->view->setPage(d->page);
+    layout->addWidget(d->view);
+    setFocusProxy(d->view);
+
+    d->bridge = new SurfaceBridge(this);
+    d->channel = new QWebChannel(this);
+    d->channel->registerObject(QStringLiteral("surface"), d->bridge);
+    d->page->setWebChannel(d->channel, QWebEngineScript::ApplicationWorld);
+    for (const QWebEngineScript &script : editorScripts())
+        d->page->scripts().insert(script);
+
+    connect(d->bridge, &SurfaceBridge::event, this,
+            [this](const QString &name, const QJsonObject &payload) { d->onEvent(name, payload); });
+    connect(d->page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
+        if (d->page->url() != d->url && ok)
+            return; // a frame or an earlier document
+        d->loadFinished = true;
+        d->loadOk = ok;
+        if (d->loadLoop && (d->scriptReady || !ok))
+            d->loadLoop->quit();
+    });
+
+    installDialogCommands(this);
+}
+
+DHTMLEdit::~DHTMLEdit()
+{
+    surface::schemeHandler()->removeDocument(d->url);
+    d->bridge->setConnected(false);
+    if (d->loadLoop)
+        d->loadLoop->quit();
+}
+
+QString DHTMLEdit::DocumentHTML()
+{
+    return d->call(QStringLiteral("documentHTML"), {}, kLoadTimeoutMs).toString();
+}
+
+bool DHTMLEdit::setDocumentHTML(const QString &html)
+{
+    return d->load(html, d->path) == 0;
+}
+
+qint64 DHTMLEdit::LoadDocument(const QString &path)
+{
+    quorvel::DecodedPage page;
+    if (path.isEmpty() || !quorvel::readPageFile(path, &page))
+        return ErrFileAccess;
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const qint64 result = d->load(page.text, absolute);
+    if (result == 0)
+        d->path = absolute;
+    return result;
+}
+
+qint64 DHTMLEdit::SaveDocument(const QString &path)
+{
+    if (!d->loaded || path.isEmpty())
+        return ErrFileAccess;
+    const QJsonValue html = d->call(QStringLiteral("documentHTML"), {}, kLoadTimeoutMs);
+    if (!html.isString())
+        return ErrFileAccess;
+    if (!quorvel::writePageFile(path, html.toString()))
+        return ErrFileAccess;
+    d->path = QFileInfo(path).absoluteFilePath();
+    return 0;
+}
+
+QString DHTMLEdit::DocumentTitle()
+{
+    return d->call(QStringLiteral("documentTitle")).toString();
+}
+
+QString DHTMLEdit::CurrentDocumentPath() const
+{
+    return d->path;
+}
+
+bool DHTMLEdit::isLoaded() const
+{
+    return d->loaded;
+}
+
+void DHTMLEdit::Refresh()
+{
+    d->view->update();
+}
+
+void DHTMLEdit::SetFocus()
+{
+    d->view->setFocus(Qt::OtherFocusReason);
+}
+
+QVariant DHTMLEdit::ExecCommand(const QString &command, int option, const QVariant &value)
+{
+    const QString name = command.toUpper();
+    const auto native = d->natives.constFind(name);
+    if (native != d->natives.constEnd())
+        return native->exec ? native->exec(*this, option, value) : QVariant();
+    const QJsonObject result = d->call(QStringLiteral("exec"),
+                                       {name, QJsonValue::fromVariant(value), option}).toObject();
+    return variantFromJson(result.value(QLatin1String("value")));
+}
+
+int DHTMLEdit::QueryStatus(const QString &command)
+{
+    const QString name = command.toUpper();
+    const auto native = d->natives.constFind(name);
+    if (native != d->natives.constEnd())
+        return native->status ? native->status(*this) : Enabled;
+    if (!d->loaded)
+        return Disabled;
+    const QJsonValue status = d->call(QStringLiteral("status"), {name});
+    return status.isDouble() ? status.toInt() : Disabled;
+}
+
+QString DHTMLEdit::selectionType()
+{
+    const QJsonValue type = d->call(QStringLiteral("selectionType"));
+    return type.isString() ? type.toString() : QStringLiteral("None");
+}
+
+bool DHTMLEdit::pasteHTML(const QString &html)
+{
+    return d->call(QStringLiteral("pasteHTML"), {html}).toBool();
+}
+
+HtmlElement DHTMLEdit::GetActiveElement()
+{
+    return elementFromJson(d->call(QStringLiteral("activeElement")));
+}
+
+HtmlElement DHTMLEdit::elementFromPoint(const QPoint &viewPos)
+{
+    const qreal zoom = d->view->zoomFactor();
+    return elementFromJson(d->call(QStringLiteral("elementFromPoint"), {viewPos.x() / zoom, viewPos.y() / zoom}));
+}
+
+HtmlElement DHTMLEdit::bodyElement()
+{
+    return elementFromJson(d->call(QStringLiteral("body")));
+}
+
+HtmlElement DHTMLEdit::element(quint64 handle)
+{
+    return elementFromJson(d->call(QStringLiteral("element"), {static_cast<double>(handle)}));
+}
+
+HtmlElement DHTMLEdit::elementById(const QString &id)
+{
+    return elementFromJson(d->call(QStringLiteral("elementById"), {id}));
+}
+
+bool DHTMLEdit::selectText(quint64 handle, int start, int end)
+{
+    return d->call(QStringLiteral("selectText"), {static_cast<double>(handle), start, end}).toBool();
+}
+
+bool DHTMLEdit::selectObject(quint64 handle)
+{
+    return d->call(QStringLiteral("selectControl"), {static_cast<double>(handle)}).toBool();
+}
+
+QRect DHTMLEdit::elementRect(quint64 handle)
+{
+    const QJsonObject box = d->call(QStringLiteral("elementRect"), {static_cast<double>(handle)}).toObject();
+    if (box.isEmpty())
+        return {};
+    const qreal zoom = d->view->zoomFactor();
+    return QRectF(box.value(QLatin1String("x")).toDouble() * zoom, box.value(QLatin1String("y")).toDouble() * zoom,
+                  box.value(QLatin1String("width")).toDouble() * zoom,
+                  box.value(QLatin1String("height")).toDouble() * zoom).toRect();
+}
+
+QString DHTMLEdit::selectedText()
+{
+    return d->call(QStringLiteral("selectedText")).toString();
+}
+
+bool DHTMLEdit::setElementAttribute(quint64 handle, const QString &name, const QString &value)
+{
+    return d->call(QStringLiteral("setAttribute"), {static_cast<double>(handle), name, value}).toBool();
+}
+
+bool DHTMLEdit::removeElementAttribute(quint64 handle, const QString &name)
+{
+    return d->call(QStringLiteral("removeAttribute"), {static_cast<double>(handle), name}).toBool();
+}
+
+bool DHTMLEdit::setElementInnerHTML(quint64 handle, const QString &html)
+{
+    return d->call(QStringLiteral("setInnerHTML"), {static_cast<double>(handle), html}).toBool();
+}
+
+bool DHTMLEdit::setElementOuterHTML(quint64 handle, const QString &html)
+{
+    return d->call(QStringLiteral("setOuterHTML"), {static_cast<double>(handle), html}).toBool();
+}
+
+bool DHTMLEdit::setDocumentTitle(const QString &title)
+{
+    return d->call(QStringLiteral("setDocumentTitle"), {title}).toBool();
+}
+
+bool DHTMLEdit::ShowDetails() const
+{
+    return d->showDetails;
+}
+
+void DHTMLEdit::setShowDetails(bool on)
+{
+    if (d->showDetails == on)
+        return;
+    d->showDetails = on;
+    d->pushState();
+    Q_EMIT showDetailsChanged(on);
+}
+
+bool DHTMLEdit::SnapToGrid() const
+{
+    return d->snapToGrid;
+}
+
+void DHTMLEdit::setSnapToGrid(bool on)
+{
+    if (d->snapToGrid == on)
+        return;
+    d->snapToGrid = on;
+    d->pushState();
+    Q_EMIT snapToGridChanged(on);
+}
+
+void DHTMLEdit::registerNativeCommand(const QString &name, NativeCommand command)
+{
+    d->natives.insert(name.toUpper(), std::move(command));
+}
+
+QJsonValue DHTMLEdit::callScript(const QString &function, const QJsonArray &args)
+{
+    return d->call(function, args);
+}
+
+void DHTMLEdit::setDoubleClickCancelledFor(const QStringList &tags)
+{
+    d->dblClickCancelled.clear();
+    for (const QString &t : tags)
+        d->dblClickCancelled << t.toUpper();
+    d->call(QStringLiteral("setDoubleClickCancelled"), {QJsonArray::fromStringList(d->dblClickCancelled)});
+}
+
+#include "moc_dhtmledit.cpp"

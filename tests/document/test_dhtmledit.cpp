@@ -1,0 +1,336 @@
+// The design view on the real engine: documents in and out, formatting commands and their
+// status, insertion of HTML, the undo history, the object selection and the safe forms
+// (page scripts inert, charset kept, no editing artefacts in what the program reads).
+#include "dhtmledit.h"
+#include "pagecodec.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString kHead = QStringLiteral(
+    "<html dir=\"rtl\"><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1256\">"
+    "<title>t</title></head><body>");
+const QString kTail = QStringLiteral("</body></html>");
+
+QString page(const QString &body)
+{
+    return kHead + body + kTail;
+}
+
+QString bodyOf(const QString &html)
+{
+    const int start = html.indexOf(QLatin1String("<body>"));
+    const int end = html.lastIndexOf(QLatin1String("</body>"));
+    return start < 0 || end < 0 ? html : html.mid(start + 6, end - start - 6);
+}
+
+} // namespace
+
+class TestDHTMLEdit : public QObject
+{
+    Q_OBJECT
+
+public:
+    static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
+
+private:
+    DHTMLEdit *surface = nullptr;
+
+    void load(const QString &body)
+    {
+        QVERIFY(surface->setDocumentHTML(page(body)));
+        QVERIFY(surface->isLoaded());
+    }
+    quint64 handle(const QString &id)
+    {
+        const HtmlElement e = surface->elementById(id);
+        return e.handle;
+    }
+    QString body() { return bodyOf(surface->DocumentHTML()); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        surface = new DHTMLEdit;
+        surface->resize(800, 600);
+        surface->show();
+        QVERIFY(QTest::qWaitForWindowExposed(surface));
+    }
+    void cleanupTestCase() { delete surface; }
+
+    void documentHtmlKeepsDoctypeAndComments()
+    {
+        const QString html = QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\n"
+                                            "<!-- made by hand -->\n")
+            + page(QStringLiteral("<p id=\"p\">نص</p>"));
+        QSignalSpy complete(surface, &DHTMLEdit::DocumentComplete);
+        QVERIFY(surface->setDocumentHTML(html));
+        QVERIFY(complete.wait(5000) || complete.count() == 1);
+        const QString out = surface->DocumentHTML();
+        QVERIFY2(out.startsWith(QLatin1String("<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\n"
+                                              "<!-- made by hand -->\n<html")), qPrintable(out));
+        QVERIFY(out.contains(QStringLiteral("<p id=\"p\">نص</p>")));
+        QVERIFY(out.contains(QLatin1String("charset=windows-1256")));
+        QCOMPARE(surface->DocumentHTML(), out); // stable: the baseline test relies on it
+        QCOMPARE(surface->DocumentTitle(), QStringLiteral("t"));
+    }
+
+    void formattingCommand_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("expected");  // in the body afterwards
+        QTest::addColumn<bool>("latches");      // its status turns 7
+
+        QTest::newRow("bold") << "BOLD" << QVariant() << "<b>two</b>" << true;
+        QTest::newRow("italic") << "ITALIC" << QVariant() << "<i>two</i>" << true;
+        QTest::newRow("underline") << "UNDERLINE" << QVariant() << "<u>two</u>" << true;
+        QTest::newRow("font size") << "SETFONTSIZE" << QVariant(5) << "<font size=\"5\">two</font>" << false;
+        QTest::newRow("fore colour") << "SETFORECOLOR" << QVariant("#FF0000") << "<font color=\"#ff0000\">two</font>" << false;
+        QTest::newRow("font name") << "SETFONTNAME" << QVariant("Arial") << "<font face=\"Arial\">two</font>" << false;
+        QTest::newRow("back colour") << "SETBACKCOLOR" << QVariant("#00FF00") << "background-color: rgb(0, 255, 0);" << false;
+        QTest::newRow("centre") << "JUSTIFYCENTER" << QVariant() << "center" << true;
+        QTest::newRow("numbered") << "ORDERLIST" << QVariant() << "<ol>" << true;
+        QTest::newRow("bullets") << "UNORDERLIST" << QVariant() << "<ul>" << true;
+        QTest::newRow("heading") << "SETBLOCKFMT" << QVariant(QStringLiteral("عنوان 1")) << "<h1>" << false;
+        QTest::newRow("formatted") << "SETBLOCKFMT" << QVariant(QStringLiteral("منسق")) << "<pre>" << false;
+        QTest::newRow("indent") << "INDENT" << QVariant() << "<blockquote" << false;
+    }
+    void formattingCommand()
+    {
+        QFETCH(QString, command);
+        QFETCH(QVariant, value);
+        QFETCH(QString, expected);
+        QFETCH(bool, latches);
+        load(QStringLiteral("<p id=\"p\">one two three</p>"));
+        QVERIFY(surface->selectText(handle(QStringLiteral("p")), 4, 7));
+        QCOMPARE(surface->selectionType(), QStringLiteral("Text"));
+        if (latches)
+            QCOMPARE(surface->QueryStatus(command), int(DHTMLEdit::Enabled));
+        surface->ExecCommand(command, 0, value);
+        const QString after = body();
+        QVERIFY2(after.contains(expected), qPrintable(after));
+        QVERIFY2(after.contains(QLatin1String("two")), qPrintable(after));
+        if (latches)
+            QCOMPARE(surface->QueryStatus(command), int(DHTMLEdit::Latched));
+    }
+
+    void mixedSelectionIsNotLatched_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("body");
+        QTest::newRow("bold") << "BOLD" << "<p id=\"p\"><b>bold</b> plain</p>";
+        QTest::newRow("italic") << "ITALIC" << "<p id=\"p\">plain <i>slanted</i></p>";
+        QTest::newRow("underline") << "UNDERLINE" << "<p id=\"p\"><u>under</u> plain</p>";
+    }
+    void mixedSelectionIsNotLatched()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, body);
+        load(body);
+        QVERIFY(surface->selectText(handle(QStringLiteral("p")), 0, -1));
+        const int status = surface->QueryStatus(command);
+        QVERIFY(status != DHTMLEdit::Latched);
+        QVERIFY(DHTMLEdit::isAvailable(status));
+    }
+
+    void queries_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QVariant>("expected");
+        QTest::newRow("size 3") << "<p><font size=\"3\" id=\"x\">abc</font></p>" << "GETFONTSIZE" << QVariant(3);
+        QTest::newRow("size 5") << "<p><font size=\"5\" id=\"x\">abc</font></p>" << "GETFONTSIZE" << QVariant(5);
+        QTest::newRow("size 1") << "<p><font size=\"1\" id=\"x\">abc</font></p>" << "GETFONTSIZE" << QVariant(1);
+        QTest::newRow("mixed sizes") << "<p id=\"x\"><font size=\"2\">ab</font><font size=\"6\">cd</font></p>"
+                                     << "GETFONTSIZE" << QVariant(0);
+        QTest::newRow("red") << "<p><font color=\"red\" id=\"x\">abc</font></p>" << "GETFORECOLOR" << QVariant("#FF0000");
+        QTest::newRow("hex colour") << "<p><font color=\"#12aB3c\" id=\"x\">abc</font></p>" << "GETFORECOLOR"
+                                    << QVariant("#12AB3C");
+        QTest::newRow("background") << "<p style=\"background-color:#FF8000\" id=\"x\">abc</p>" << "GETBACKCOLOR"
+                                    << QVariant("#FF8000");
+        QTest::newRow("no background") << "<p id=\"x\">abc</p>" << "GETBACKCOLOR" << QVariant("#FFFFFF");
+        QTest::newRow("font name") << "<p><font face=\"Tahoma\" id=\"x\">abc</font></p>" << "GETFONTNAME"
+                                   << QVariant("Tahoma");
+        QTest::newRow("heading 2") << "<h2 id=\"x\">abc</h2>" << "GETBLOCKFMT" << QVariant(QStringLiteral("عنوان 2"));
+        QTest::newRow("paragraph") << "<p id=\"x\">abc</p>" << "GETBLOCKFMT" << QVariant(QStringLiteral("عادي"));
+        QTest::newRow("formatted") << "<pre id=\"x\">abc</pre>" << "GETBLOCKFMT" << QVariant(QStringLiteral("منسق"));
+        QTest::newRow("address") << "<address id=\"x\">abc</address>" << "GETBLOCKFMT" << QVariant(QStringLiteral("عنوان"));
+    }
+    void queries()
+    {
+        QFETCH(QString, body);
+        QFETCH(QString, command);
+        QFETCH(QVariant, expected);
+        load(body);
+        QVERIFY(surface->selectText(handle(QStringLiteral("x")), 0, -1));
+        QCOMPARE(surface->ExecCommand(command), expected);
+    }
+
+    void blockFormatNamesAreAcceptedBack()
+    {
+        load(QStringLiteral("<p id=\"x\">abc</p>"));
+        const QStringList names = surface->ExecCommand(QStringLiteral("GETBLOCKFMTNAMES")).toStringList();
+        for (const QString &name : {QStringLiteral("عادي"), QStringLiteral("عنوان 1"), QStringLiteral("عنوان 6"),
+                                    QStringLiteral("منسق"), QStringLiteral("عنوان")})
+            QVERIFY2(names.contains(name), qPrintable(name));
+        for (const QString &name : names) {
+            if (name.startsWith(QStringLiteral("قائمة")))
+                continue; // lists are not a format GETBLOCKFMT of a paragraph reports back
+            load(QStringLiteral("<p id=\"x\">abc</p>"));
+            QVERIFY(surface->selectText(handle(QStringLiteral("x")), 1, 1));
+            surface->ExecCommand(QStringLiteral("SETBLOCKFMT"), DHTMLEdit::DontPromptUser, name);
+            QCOMPARE(surface->ExecCommand(QStringLiteral("GETBLOCKFMT")).toString(), name);
+        }
+    }
+
+    void pasteHtml_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("at the caret") << 3 << 3 << "<b>X</b>" << "<p id=\"p\">abc<b>X</b>def</p>";
+        QTest::newRow("over a selection") << 1 << 5 << "<i>Y</i>" << "<p id=\"p\">a<i>Y</i>f</p>";
+        QTest::newRow("empty deletes the selection") << 1 << 5 << "" << "<p id=\"p\">af</p>";
+        QTest::newRow("font and class kept") << 0 << 0 << "<font face=\"Tahoma\" class=\"k\">Z</font>"
+                                             << "<p id=\"p\"><font face=\"Tahoma\" class=\"k\">Z</font>abcdef</p>";
+    }
+    void pasteHtml()
+    {
+        QFETCH(int, start);
+        QFETCH(int, end);
+        QFETCH(QString, html);
+        QFETCH(QString, expected);
+        load(QStringLiteral("<p id=\"p\">abcdef</p>"));
+        QVERIFY(surface->selectText(handle(QStringLiteral("p")), start, end));
+        QVERIFY(surface->pasteHTML(html));
+        QCOMPARE(body(), expected);
+    }
+
+    void pasteHtmlDoesNothingWhileAnObjectIsSelected()
+    {
+        load(QStringLiteral("<p id=\"p\">ab<img id=\"i\" src=\"x.png\" width=\"20\" height=\"20\">cd</p>"));
+        const QString before = surface->DocumentHTML();
+        QVERIFY(surface->selectObject(handle(QStringLiteral("i"))));
+        QCOMPARE(surface->selectionType(), QStringLiteral("Control"));
+        QCOMPARE(surface->GetActiveElement().tagName, QStringLiteral("IMG"));
+        QVERIFY(!surface->pasteHTML(QStringLiteral("<b>no</b>")));
+        QCOMPARE(surface->DocumentHTML(), before); // neither the insertion nor the frame shows
+    }
+
+    void gadgetFragmentSurvivesAndUndoRoundTrips()
+    {
+        load(QStringLiteral("<p id=\"p\">abc</p>"));
+        const QString original = surface->DocumentHTML();
+        const QString gadget = QStringLiteral(
+            ".<SCRIPT>var n = 1; document.write('x');</SCRIPT>"
+            "<INPUT type=\"button\" value=\"رجوع\" onClick=\"history.go(-1)\">"
+            "<embed src=\"clock.swf\" width=\"100\" height=\"50\">");
+        QVERIFY(surface->selectText(handle(QStringLiteral("p")), 3, 3));
+        QVERIFY(surface->pasteHTML(gadget));
+        const QString edited = surface->DocumentHTML();
+        QVERIFY2(edited.contains(QLatin1String("<script>var n = 1; document.write('x');</script>")), qPrintable(edited));
+        QVERIFY(edited.contains(QStringLiteral("<input type=\"button\" value=\"رجوع\" onclick=\"history.go(-1)\">")));
+        QVERIFY(edited.contains(QLatin1String("<embed src=\"clock.swf\" width=\"100\" height=\"50\">")));
+        QVERIFY(!edited.contains(QLatin1String(">x<"))); // the script did not run
+        surface->ExecCommand(QStringLiteral("UNDO"));
+        QCOMPARE(surface->DocumentHTML(), original);
+        surface->ExecCommand(QStringLiteral("REDO"));
+        QCOMPARE(surface->DocumentHTML(), edited);
+    }
+
+    void pageScriptsNeverRun()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("page.htm"));
+        const QString html = QStringLiteral(
+            "<html><head><title>kept</title><script>document.title='ran'</script></head>"
+            "<body onload=\"document.title='loaded'\"><p>x</p></body></html>");
+        QVERIFY(quorvel::writePageFile(path, html));
+        QCOMPARE(surface->LoadDocument(path), qint64(0));
+        QCOMPARE(surface->DocumentTitle(), QStringLiteral("kept"));
+        QCOMPARE(surface->CurrentDocumentPath(), path);
+        const QString copy = dir.filePath(QStringLiteral("copy.htm"));
+        QCOMPARE(surface->SaveDocument(copy), qint64(0));
+        QCOMPARE(surface->LoadDocument(copy), qint64(0));
+        QCOMPARE(surface->DocumentTitle(), QStringLiteral("kept"));
+        const QString out = surface->DocumentHTML();
+        QVERIFY(out.contains(QLatin1String("<script>document.title='ran'</script>")));
+        QVERIFY(out.contains(QLatin1String("onload=\"document.title='loaded'\"")));
+    }
+
+    void windows1256PageRoundTrips()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("arabic.htm"));
+        QFile::copy(QStringLiteral(QUORVEL_TEST_DATA_DIR "/surface_arabic1256.htm"), path);
+        QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(surface->LoadDocument(path), qint64(0));
+        QVERIFY(surface->DocumentHTML().contains(QStringLiteral("مرحبا بالعالم")));
+        // Select the picture so that the frame is on screen while saving.
+        QVERIFY(surface->selectObject(handle(QStringLiteral("pic"))));
+        QVERIFY(surface->selectText(handle(QStringLiteral("p")), 0, 0));
+        QVERIFY(surface->pasteHTML(QStringLiteral("☺")));
+        QVERIFY(surface->selectObject(handle(QStringLiteral("pic"))));
+        const QString saved = dir.filePath(QStringLiteral("saved.htm"));
+        QCOMPARE(surface->SaveDocument(saved), qint64(0));
+        QFile file(saved);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.contains("charset=windows-1256"));
+        QVERIFY(bytes.contains("&#9786;"));
+        QVERIFY(!bytes.contains("data-qv"));
+        QStringEncoder encoder("windows-1256");
+        QVERIFY(bytes.contains(QByteArray(encoder(QStringLiteral("مرحبا بالعالم")))));
+        QCOMPARE(surface->LoadDocument(saved), qint64(0));
+        QVERIFY(surface->DocumentHTML().contains(QStringLiteral("☺مرحبا بالعالم")));
+    }
+
+    void loadErrors()
+    {
+        QCOMPARE(surface->LoadDocument(QStringLiteral("/no/such/folder/page.htm")), qint64(DHTMLEdit::ErrFileAccess));
+        load(QStringLiteral("<p>x</p>"));
+        QCOMPARE(surface->SaveDocument(QStringLiteral("/no/such/folder/page.htm")), qint64(DHTMLEdit::ErrFileAccess));
+    }
+
+    void undoWalksTheWholeHistory()
+    {
+        load(QStringLiteral("<p id=\"p\">one two</p>"));
+        const QString original = surface->DocumentHTML();
+        QCOMPARE(surface->QueryStatus(QStringLiteral("UNDO")), int(DHTMLEdit::Disabled));
+
+        QVERIFY(surface->selectText(handle(QStringLiteral("p")), 0, 3));
+        surface->ExecCommand(QStringLiteral("BOLD"));
+        QVERIFY(surface->selectText(handle(QStringLiteral("p")), 7, 7));
+        surface->SetFocus();
+        QTest::keyClicks(surface->focusProxy()->focusProxy() ? surface->focusProxy()->focusProxy()
+                                                               : surface->focusProxy(),
+                         QStringLiteral("xyz"));
+        QTRY_VERIFY(surface->DocumentHTML().contains(QLatin1String("twoxyz")));
+        QVERIFY(surface->pasteHTML(QStringLiteral("<i>!</i>")));
+        const QString edited = surface->DocumentHTML();
+        QVERIFY(edited.contains(QLatin1String("<b>one</b> twoxyz<i>!</i>")));
+
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(surface->QueryStatus(QStringLiteral("UNDO")), int(DHTMLEdit::Enabled));
+            surface->ExecCommand(QStringLiteral("UNDO"));
+        }
+        QCOMPARE(surface->DocumentHTML(), original);
+        QCOMPARE(surface->QueryStatus(QStringLiteral("UNDO")), int(DHTMLEdit::Disabled));
+        for (int i = 0; i < 3; ++i)
+            surface->ExecCommand(QStringLiteral("REDO"));
+        QCOMPARE(surface->DocumentHTML(), edited);
+        QCOMPARE(surface->QueryStatus(QStringLiteral("REDO")), int(DHTMLEdit::Disabled));
+    }
+};
+
+QTEST_MAIN(TestDHTMLEdit)
+#include "test_dhtmledit.moc"
