@@ -5,8 +5,10 @@
 #include "filemessages.h"
 #include "frmmain.h"
 #include "pagefolderbrowser.h"
+#include "paths.h"
 #include "savetarget.h"
 
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,12 +40,18 @@ PageSaveDialog::PageSaveDialog(DocumentHost &host, const QString &caption, QWidg
     layout->addLayout(buttons);
     quorvel::setUpFileDialogFrame(this);
 
-    // A page that belongs to a page folder is meant to be saved there.
-    QString start;
-    if (frmMain *form = host.activeForm())
-        start = form->Text1->text();
-    if (!m_browser->setFolder(start))
-        m_browser->setFolder(PageFolderBrowser::DossierSpecial(5));
+    // A page that belongs to a page folder is meant to be saved there; a page with a
+    // file starts beside it; anything else in the documents folder.
+    QStringList starts;
+    if (frmMain *form = host.activeForm()) {
+        starts << form->Text1->text();
+        if (form->cIsSave->isChecked())
+            starts << quorvel::FolderOf(form->txtFile->text());
+    }
+    starts << PageFolderBrowser::DossierSpecial(5);
+    for (const QString &start : std::as_const(starts))
+        if (m_browser->setFolder(start))
+            break;
 
     connect(Command1, &QPushButton::clicked, this, &PageSaveDialog::onSave);
     connect(m_browser, &PageFolderBrowser::fileActivated, this, &PageSaveDialog::onSave);

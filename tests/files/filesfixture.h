@@ -1,0 +1,147 @@
+#pragma once
+
+// A main window stand-in for the page-file tests: an MDI area whose current page is the
+// active form, message boxes answered and recorded, new-page placeholders and the
+// settings store in a temporary folder.
+
+#include "dhtmledit.h"
+#include "documentasker.h"
+#include "documenthost.h"
+#include "filemessages.h"
+#include "frmmain.h"
+#include "newpagenames.h"
+#include "pagecodec.h"
+#include "pagefiles.h"
+#include "settingsstore.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+class FakeHost : public DocumentHost
+{
+public:
+    FakeHost()
+    {
+        area = new QMdiArea;
+        window.setCentralWidget(area);
+        window.setLayoutDirection(Qt::RightToLeft);
+        window.resize(900, 700);
+        window.show();
+    }
+
+    QMdiArea *mdiArea() override { return area; }
+    frmMain *activeForm() override
+    {
+        QMdiSubWindow *sub = area->currentSubWindow();
+        return sub ? qobject_cast<frmMain *>(sub->widget()) : nullptr;
+    }
+    void Save() override { ::Save(*this); }
+    void SaveAs() override { ::SaveAs(*this); }
+
+    QList<frmMain *> pages() const
+    {
+        QList<frmMain *> result;
+        for (QMdiSubWindow *sub : area->subWindowList())
+            if (auto *form = qobject_cast<frmMain *>(sub->widget()))
+                result << form;
+        return result;
+    }
+
+    QMainWindow window;
+    QMdiArea *area = nullptr;
+};
+
+struct ShownMessage {
+    quorvel::FileMessageKind kind;
+    QString text;
+};
+
+// Records every message of the page-file commands and every question of the document
+// windows (answered with `answer`).
+class MessageLog
+{
+public:
+    MessageLog()
+    {
+        quorvel::setFileMessageHook([this](QWidget *, quorvel::FileMessageKind kind, const QString &text) {
+            messages.append({kind, text});
+        });
+        quorvel::setDocumentAsker([this](QWidget *, const quorvel::DocumentMessage &message) {
+            questions.append(message.text);
+            return answer;
+        });
+    }
+    ~MessageLog()
+    {
+        quorvel::setFileMessageHook({});
+        quorvel::setDocumentAsker({});
+    }
+
+    QList<ShownMessage> messages;
+    QStringList questions;
+    QMessageBox::StandardButton answer = QMessageBox::No;
+};
+
+inline void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    file.write(bytes);
+}
+
+inline QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+// An Arabic page in windows-1256, as the editor writes new pages.
+inline QByteArray arabicPage(const QString &bodyText)
+{
+    const QString text = QStringLiteral(
+        "<html dir=\"rtl\"><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1256\">"
+        "<title>صفحة</title></head><body dir=\"rtl\"><p>%1</p></body></html>")
+                             .arg(bodyText);
+    return quorvel::encodePage(text, "windows-1256");
+}
+
+inline bool waitLoaded(frmMain *form)
+{
+    if (!form)
+        return false;
+    return QTest::qWaitFor([&] { return form->DReady == QLatin1String("OK"); }, 15000);
+}
+
+// Shows a view and waits until it holds the page.
+inline bool switchView(frmMain *form, int tab)
+{
+    QSignalSpy loaded(form->DHTML1, &DHTMLEdit::DocumentComplete);
+    form->SSTab1->setCurrentIndex(tab);
+    if (tab == 0)
+        return QTest::qWaitFor([&] { return loaded.count() > 0; }, 15000);
+    if (tab == 1)
+        return QTest::qWaitFor([&] { return !form->rt1->toPlainText().isEmpty(); }, 15000);
+    return QTest::qWaitFor([&] { return QFile::exists(form->FileName); }, 15000);
+}
+
+// The window on top of the dialogs' stack with this object name, if shown.
+template<typename T>
+T *findTopLevel(const char *name)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *t = qobject_cast<T *>(w); t && w->objectName() == QLatin1String(name))
+            return t;
+    return nullptr;
+}

@@ -1,0 +1,396 @@
+// The dialogs of the page files: the new-page dialog, the page save properties, the open
+// dialog and the folder browser they share.
+
+#include "filesfixture.h"
+
+#include "form1.h"
+#include "form2.h"
+#include "frmopen.h"
+#include "frmsave.h"
+#include "pagefolderbrowser.h"
+#include "pathlog.h"
+
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPushButton>
+
+using namespace quorvel;
+
+namespace {
+
+QStringList listed(const QListWidget *list)
+{
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i)
+        names << list->item(i)->text();
+    return names;
+}
+
+void clickFile(QListWidget *list, const QString &name, bool twice = false)
+{
+    const QList<QListWidgetItem *> items = list->findItems(name, Qt::MatchExactly);
+    QVERIFY2(items.size() == 1, qPrintable(name));
+    const QPoint at = list->visualItemRect(items.first()).center();
+    // A double-click is a click followed by the second press.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    if (twice)
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+QStringList pathLogOf(const QString &folder)
+{
+    QStringList lines;
+    readPathLogLines(folder, &lines);
+    return lines;
+}
+
+} // namespace
+
+class TestFileDialogs : public QObject
+{
+    Q_OBJECT
+
+public:
+    static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
+
+private:
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<FakeHost> host;
+    std::unique_ptr<MessageLog> log;
+    QString chosenFolder; // what the folder browser answers; empty: cancelled
+    QStringList browseTitles;
+
+    QString folder(const QString &relative)
+    {
+        QDir(dir->path()).mkpath(relative);
+        return dir->filePath(relative);
+    }
+
+    frmMain *pageWithSettings(const PageFolderSettings &settings)
+    {
+        frmMain *form = NewBlankPage(*host, settings);
+        return form;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        setSettingsFilePath(dir->filePath("store/Zelvani.ini"));
+        setNewPageFolder(dir->filePath("appdata"));
+        log = std::make_unique<MessageLog>();
+        host = std::make_unique<FakeHost>();
+        chosenFolder.clear();
+        browseTitles.clear();
+        setFolderChooserHook([this](QWidget *, const QString &title) {
+            browseTitles << title;
+            return chosenFolder;
+        });
+    }
+
+    void cleanup()
+    {
+        setFolderChooserHook({});
+        for (frmMain *form : host->pages())
+            form->Flags = QStringLiteral("Exit");
+        host.reset();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<QDialog *>(w))
+                delete w;
+        log.reset();
+        QCoreApplication::processEvents();
+        dir.reset();
+    }
+
+    // ---- the new-page dialog ----
+
+    void newPageDialogSetsUpFolderAndPage_data()
+    {
+        QTest::addColumn<bool>("trailingSeparator");
+        QTest::newRow("folder") << false;
+        QTest::newRow("folder ending with a separator") << true;
+    }
+    void newPageDialogSetsUpFolderAndPage()
+    {
+        QFETCH(bool, trailingSeparator);
+        const QString site = folder("site");
+        const QString chosen = site + (trailingSeparator ? "/" : "");
+        chosenFolder = chosen;
+        Form1 dialog(*host);
+        dialog.Command1->click();
+        QCOMPARE(browseTitles, QStringList{QStringLiteral("قم بتحديد المجلد الذي تريد حفظ الصفحة فيه")});
+        QCOMPARE(dialog.Text1->text(), chosen);
+        QTest::keyClicks(dialog.Text3, "Images");
+        QCOMPARE(dialog.Text2->text(), site + "/Images");
+        QCOMPARE(dialog.Text4->text(), site + "/");
+        dialog.show();
+        dialog.Command3->click();
+
+        QVERIFY(log->messages.isEmpty());
+        QVERIFY(!dialog.isVisible());
+        QVERIFY(QFileInfo(site + "/Images").isDir());
+        QCOMPARE(pathLogOf(site), (QStringList{chosen, site + "/Images", "Images"}));
+        frmMain *page = host->activeForm();
+        QVERIFY(page);
+        QCOMPARE(page->windowTitle(), QStringLiteral("صفحة جديدة 1"));
+        QCOMPARE(page->Text1->text(), chosen);
+        QCOMPARE(page->Text2->text(), QStringLiteral("Images"));
+        QCOMPARE(page->Text3->text(), site + "/Images");
+    }
+
+    void folderDialogsCheckTheirInputs_data()
+    {
+        QTest::addColumn<bool>("newPage"); // Form1, else Form2
+        QTest::addColumn<bool>("withFolder");
+        QTest::addColumn<QString>("imagesName");
+        QTest::addColumn<QString>("message");
+        const QString noFolder = QStringLiteral("يجب أن تدخل مسار المجلد الذي تريد حفظ الصفحة فيه");
+        const QString noName = QStringLiteral("يجب أن تدخل اسم للمجلد الذي تريد حفظ الصفحة فيه");
+        QTest::newRow("new page: nothing") << true << false << "" << noFolder;
+        QTest::newRow("new page: name but no folder") << true << false << "Images" << noFolder;
+        QTest::newRow("new page: folder but no name") << true << true << "" << noName;
+        QTest::newRow("save properties: no folder") << false << false << "Images" << noFolder;
+        QTest::newRow("save properties: no name") << false << true << "" << noName;
+    }
+    void folderDialogsCheckTheirInputs()
+    {
+        QFETCH(bool, newPage);
+        QFETCH(bool, withFolder);
+        QFETCH(QString, imagesName);
+        QFETCH(QString, message);
+        const QString site = folder("site");
+        std::unique_ptr<FolderSettingsDialog> dialog;
+        if (newPage)
+            dialog = std::make_unique<Form1>(*host);
+        else
+            dialog = std::make_unique<Form2>(*host);
+        dialog->show();
+        if (withFolder) {
+            chosenFolder = site;
+            dialog->Command1->click();
+        }
+        dialog->Text3->setText(imagesName);
+        dialog->Command3->click();
+        QCOMPARE(log->messages.size(), 1);
+        QCOMPARE(log->messages.first().text, message);
+        QCOMPARE(log->messages.first().kind, FileMessageKind::Plain);
+        QVERIFY(dialog->isVisible());
+        QVERIFY(QDir(site).isEmpty()); // nothing created
+        QVERIFY(host->pages().isEmpty());
+    }
+
+    void cancelledBrowseKeepsTheFolder()
+    {
+        Form1 dialog(*host);
+        chosenFolder = folder("first");
+        dialog.Command1->click();
+        chosenFolder.clear();
+        dialog.Command1->click();
+        QCOMPARE(dialog.Text1->text(), dir->filePath("first"));
+    }
+
+    void takingActivePageSettings()
+    {
+        Form1 empty(*host);
+        empty.Text3->setText(QStringLiteral("Mine"));
+        empty.Command5->click(); // no page open: the fields stay as they were
+        QCOMPARE(empty.Text3->text(), QStringLiteral("Mine"));
+        QVERIFY(empty.Text1->text().isEmpty());
+
+        pageWithSettings({"/w/site", "/w/site/Pics", "Pics"});
+        Form1 dialog(*host);
+        dialog.Command5->click();
+        QCOMPARE(dialog.Text1->text(), QStringLiteral("/w/site"));
+        QCOMPARE(dialog.Text3->text(), QStringLiteral("Pics"));
+        QCOMPARE(dialog.Text2->text(), QStringLiteral("/w/site/Pics"));
+    }
+
+    // ---- the page save properties ----
+
+    void savePropertiesChangeActivePage()
+    {
+        const QString site = folder("props");
+        frmMain *page = pageWithSettings({"/before", "/before/Img", "Img"});
+        Form2 dialog(*host);
+        QCOMPARE(dialog.Text1->text(), QStringLiteral("/before"));
+        QCOMPARE(dialog.Text3->text(), QStringLiteral("Img"));
+        QCOMPARE(dialog.Text2->text(), QStringLiteral("/before/Img"));
+        chosenFolder = site;
+        dialog.Command1->click();
+        dialog.Text3->setText(QStringLiteral("صور"));
+        dialog.show();
+        dialog.Command3->click();
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(page->Text1->text(), site);
+        QCOMPARE(page->Text2->text(), QStringLiteral("صور"));
+        QCOMPARE(page->Text3->text(), site + "/صور");
+        QVERIFY(QFileInfo(site + "/صور").isDir());
+        QCOMPARE(pathLogOf(site), (QStringList{site, site + "/صور", "صور"}));
+        QCOMPARE(host->pages().size(), 1); // no page created, nothing saved
+        QVERIFY(!page->cIsSave->isChecked());
+    }
+
+    void savePropertiesWithNoPageStillSetUpFolder()
+    {
+        const QString site = folder("nopage");
+        Form2 dialog(*host);
+        chosenFolder = site;
+        dialog.Command1->click();
+        dialog.Text3->setText(QStringLiteral("Images"));
+        dialog.Command3->click();
+        QVERIFY(QFileInfo(site + "/Images").isDir());
+        QCOMPARE(pathLogOf(site).size(), 3);
+        QVERIFY(host->pages().isEmpty());
+    }
+
+    // ---- the folder browser ----
+
+    void browserListsOnlyPages()
+    {
+        const QString site = folder("list");
+        for (const char *name : {"a.htm", "B.HTML", "c.shtml", "d.txt", "e.htm.bak", "path.log"})
+            writeBytes(site + "/" + name, "x");
+        folder("list/sub.htm");
+        PageFolderBrowser browser(PageFolderBrowser::Mode::Open, QString());
+        QVERIFY(browser.setFolder(site));
+        QCOMPARE(browser.folder(), site);
+        QCOMPARE(listed(browser.File1), (QStringList{"a.htm", "B.HTML", "c.shtml"}));
+        QVERIFY(!browser.setFolder(site + "/a.htm"));
+        QCOMPARE(browser.folder(), site);
+    }
+
+    void specialFolders()
+    {
+        QVERIFY(QFileInfo(PageFolderBrowser::DossierSpecial(16)).isDir());
+        QVERIFY(QFileInfo(PageFolderBrowser::DossierSpecial(5)).isDir());
+        QVERIFY(PageFolderBrowser::DossierSpecial(7).isEmpty());
+    }
+
+    void saveBrowserKeepsTypedName()
+    {
+        const QString site = folder("save");
+        writeBytes(site + "/other.htm", "x");
+        PageFolderBrowser browser(PageFolderBrowser::Mode::Save, QString());
+        browser.resize(600, 400);
+        browser.show();
+        QVERIFY(browser.setFolder(site));
+        browser.Text2->setText(QStringLiteral("mine"));
+        clickFile(browser.File1, "other.htm");
+        QCOMPARE(browser.Text2->text(), QStringLiteral("mine"));
+        QCOMPARE(browser.Text1->text(), site + "/mine.htm");
+    }
+
+    // ---- the open dialog ----
+
+    void openDialogWantsAFile()
+    {
+        showOpenDialog(*host);
+        auto *dialog = findTopLevel<frmopen>("frmopen");
+        QVERIFY(dialog && dialog->isVisible());
+        dialog->Command1->click();
+        QCOMPARE(log->messages.size(), 1);
+        QCOMPARE(log->messages.first().text, QStringLiteral(" يجب اختيار ملف لفتحه"));
+        QVERIFY(dialog->isVisible());
+        QVERIFY(host->pages().isEmpty());
+    }
+
+    void openDialogOpensPickedFileWithShownFolderSettings_data()
+    {
+        QTest::addColumn<bool>("changeFolderAfterPicking");
+        QTest::addColumn<bool>("doubleClick");
+        QTest::newRow("pick and open") << false << false;
+        QTest::newRow("double-click") << false << true;
+        QTest::newRow("folder changed after picking") << true << false;
+    }
+    void openDialogOpensPickedFileWithShownFolderSettings()
+    {
+        QFETCH(bool, changeFolderAfterPicking);
+        QFETCH(bool, doubleClick);
+        const QString site = folder("site"), other = folder("other");
+        QVERIFY(writePathLog(site, {site, site + "/Images", "Images"}));
+        QVERIFY(writePathLog(other, {other, other + "/Pics", "Pics"}));
+        writeBytes(site + "/index.htm", arabicPage(QStringLiteral("الرئيسية")));
+
+        showOpenDialog(*host);
+        auto *dialog = findTopLevel<frmopen>("frmopen");
+        QVERIFY(dialog);
+        QVERIFY(dialog->browser()->setFolder(site));
+        clickFile(dialog->browser()->File1, "index.htm", doubleClick);
+        QCOMPARE(dialog->browser()->Text1->text(), site + "/index.htm");
+        if (changeFolderAfterPicking)
+            QVERIFY(dialog->browser()->setFolder(other));
+        if (!doubleClick)
+            dialog->Command1->click();
+
+        frmMain *page = host->activeForm();
+        QVERIFY(page);
+        QCOMPARE(page->windowTitle(), site + "/index.htm");
+        const QString settingsFolder = changeFolderAfterPicking ? other : site;
+        QCOMPARE(page->Text1->text(), settingsFolder);
+        QCOMPARE(page->Text3->text(), pathLogOf(settingsFolder).at(1));
+        QCOMPARE(page->Text2->text(), pathLogOf(settingsFolder).at(2));
+        QVERIFY(!dialog->isVisible());
+
+        // Hidden, not closed: the next opening shows the same folder and file.
+        QPointer<frmopen> kept(dialog);
+        showOpenDialog(*host);
+        QVERIFY(kept && kept->isVisible());
+        QCOMPARE(kept->browser()->folder(), settingsFolder);
+        QCOMPARE(kept->browser()->Text1->text(), site + "/index.htm");
+    }
+
+    void openDialogWithoutPathLogGivesNoSettings()
+    {
+        const QString bare = folder("bare");
+        writeBytes(bare + "/p.htm", arabicPage(QStringLiteral("بلا إعدادات")));
+        showOpenDialog(*host);
+        auto *dialog = findTopLevel<frmopen>("frmopen");
+        QVERIFY(dialog->browser()->setFolder(bare));
+        clickFile(dialog->browser()->File1, "p.htm");
+        dialog->Command1->click();
+        frmMain *page = host->activeForm();
+        QVERIFY(page);
+        QVERIFY(page->Text1->text().isEmpty());
+        QVERIFY(log->messages.isEmpty());
+    }
+
+    void failedOpenLeavesOtherPageSettingsAlone()
+    {
+        const QString site = folder("site");
+        QVERIFY(writePathLog(site, {site, site + "/Images", "Images"}));
+        writeBytes(site + "/vanishing.htm", "x");
+        frmMain *other = pageWithSettings({"/mine", "/mine/Img", "Img"});
+        showOpenDialog(*host);
+        auto *dialog = findTopLevel<frmopen>("frmopen");
+        QVERIFY(dialog->browser()->setFolder(site));
+        clickFile(dialog->browser()->File1, "vanishing.htm");
+        QVERIFY(QFile::remove(site + "/vanishing.htm"));
+        dialog->Command1->click();
+        QCOMPARE(log->messages.size(), 1);
+        QCOMPARE(log->messages.first().kind, FileMessageKind::Critical);
+        QCOMPARE(other->Text1->text(), QStringLiteral("/mine"));
+        QCOMPARE(other->Text3->text(), QStringLiteral("/mine/Img"));
+    }
+
+    void cancelledOpenDialogStartsAfresh()
+    {
+        showOpenDialog(*host);
+        QPointer<frmopen> first = findTopLevel<frmopen>("frmopen");
+        QVERIFY(first);
+        first->Command2->click();
+        QTRY_VERIFY(!first);
+        showOpenDialog(*host);
+        QVERIFY(findTopLevel<frmopen>("frmopen"));
+    }
+
+    void saveDialogsNeedAPage()
+    {
+        Save(*host);
+        SaveAs(*host);
+        QVERIFY(!findTopLevel<frmsave>("frmsave"));
+        QVERIFY(log->messages.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestFileDialogs)
+#include "test_filedialogs.moc"

@@ -1,0 +1,393 @@
+// New pages, opening, Save and Save As through real document windows and the real
+// design view.
+
+#include "filesfixture.h"
+
+#include "dhtmledit.h"
+#include "frmsave.h"
+#include "frmsaveas.h"
+#include "pagefolderbrowser.h"
+#include "pathlog.h"
+
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStringDecoder>
+#include <QTabWidget>
+
+using namespace quorvel;
+
+class TestPageFiles : public QObject
+{
+    Q_OBJECT
+
+public:
+    static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
+
+private:
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<FakeHost> host;
+    std::unique_ptr<MessageLog> log;
+
+    QString path(const QString &relative) const { return dir->filePath(relative); }
+    QString folder(const QString &relative)
+    {
+        QDir(dir->path()).mkpath(relative);
+        return dir->filePath(relative);
+    }
+    QString historyCount() const { return GetSettingValue("history", "historycount", 0); }
+
+    frmMain *openLoaded(const QString &file)
+    {
+        frmMain *form = OpenPage(*host, file);
+        return waitLoaded(form) ? form : nullptr;
+    }
+
+    // Runs the save dialog the File menu shows for the active new page.
+    template<typename Dialog>
+    Dialog *shownDialog(const char *name)
+    {
+        Dialog *dialog = nullptr;
+        [&] { QTRY_VERIFY((dialog = findTopLevel<Dialog>(name)) && dialog->isVisible()); }();
+        return dialog;
+    }
+
+    void typeAndSave(PageSaveDialog *dialog, const QString &inFolder, const QString &name)
+    {
+        QVERIFY(dialog->browser()->setFolder(inFolder));
+        dialog->browser()->Text2->setText(name);
+        dialog->Command1->click();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        setSettingsFilePath(path("store/Zelvani.ini"));
+        setNewPageFolder(path("appdata"));
+        log = std::make_unique<MessageLog>();
+        host = std::make_unique<FakeHost>();
+    }
+
+    void cleanup()
+    {
+        // Close the pages without questions before the next test.
+        for (frmMain *form : host->pages()) {
+            form->Flags = QStringLiteral("Exit");
+            form->Text5->setText(QStringLiteral("1"));
+        }
+        host.reset();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<QDialog *>(w))
+                delete w;
+        log.reset();
+        QCoreApplication::processEvents();
+        dir.reset();
+    }
+
+    void newPagesAreNumberedWithPlaceholders()
+    {
+        struct Seen { QString caption, file, temporary; bool hasFile; QString folder; };
+        QList<Seen> seen;
+        for (int i = 0; i < 4; ++i) {
+            frmMain *form = NewBlankPage(*host);
+            QVERIFY(form);
+            seen.append({form->windowTitle(), form->txtFile->text(), form->FileName,
+                         form->cIsSave->isChecked(), form->Text1->text()});
+            QCOMPARE(host->activeForm(), form);
+            if (i == 0) // numbering goes on whether or not the first is still open
+                form->closeWindow();
+        }
+        for (int i = 0; i < 4; ++i) {
+            const QString n = QString::number(i + 1);
+            QCOMPARE(seen[i].caption, QStringLiteral("صفحة جديدة ") + n);
+            QCOMPARE(seen[i].file, path("appdata/Tem") + n + ".htm");
+            QCOMPARE(seen[i].temporary, path("appdata/Tem") + n + "tmp.htm");
+            QVERIFY(!seen[i].hasFile);
+            QVERIFY(seen[i].folder.isEmpty());
+        }
+        QVERIFY(!QFile::exists(path("appdata/Tem2.htm"))); // a placeholder, never written
+    }
+
+    void untouchedNewPageClosesWithoutQuestion()
+    {
+        frmMain *form = NewBlankPage(*host);
+        QVERIFY(waitLoaded(form));
+        QCOMPARE(form->DHTML1->DocumentHTML().contains(QStringLiteral("جديد")), true);
+        QVERIFY(form->closeWindow());
+        QVERIFY(log->questions.isEmpty());
+    }
+
+    void savingNewPageReopensItFromItsFile_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("temporary");
+        QTest::newRow("name without extension") << "index" << "index.htm" << "indextmp.htm";
+        QTest::newRow("name with .htm") << "index.htm" << "index.htm" << "indextmp.htm";
+        QTest::newRow("name with .html") << "index.html" << "index.html" << "index.tmp.htm";
+    }
+    void savingNewPageReopensItFromItsFile()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, file);
+        QFETCH(QString, temporary);
+        const QString site = folder("site");
+        QVERIFY(writePathLog(site, {site, site + "/Images", "Images"}));
+
+        frmMain *form = NewBlankPage(*host);
+        QVERIFY(waitLoaded(form));
+        const QString oldTemporary = form->FileName;
+        QVERIFY(switchView(form, 2)); // leaves a temporary file in the data folder
+        QVERIFY(switchView(form, 0));
+        form->DHTML1->pasteHTML(QStringLiteral("<b>مرحبا</b>"));
+        host->Save();
+        auto *dialog = shownDialog<frmsave>("frmsave");
+        QVERIFY(dialog);
+        QPointer<frmMain> old(form);
+        typeAndSave(dialog, site, typed);
+
+        const QString saved = site + "/" + file;
+        QVERIFY(QFile::exists(saved));
+        QVERIFY(!QFile::exists(saved + ".htm"));
+        QVERIFY(readBytes(saved).contains(encodePage(QStringLiteral("مرحبا"), "windows-1256")));
+        QTRY_VERIFY(!old);
+        QVERIFY(log->questions.isEmpty());
+        frmMain *page = host->activeForm();
+        QVERIFY(page);
+        QCOMPARE(page->windowTitle(), saved);
+        QCOMPARE(page->txtFile->text(), saved);
+        QCOMPARE(page->FileName, site + "/" + temporary);
+        QVERIFY(page->cIsSave->isChecked());
+        QCOMPARE(page->Text1->text(), site);
+        QCOMPARE(page->Text3->text(), site + "/Images");
+        QCOMPARE(page->Text2->text(), QStringLiteral("Images"));
+        QCOMPARE(host->pages().size(), 1);
+        QCOMPARE(recentPages(), QStringList{saved});
+        QVERIFY(!QFile::exists(oldTemporary)); // the replaced window left nothing behind
+        QTRY_VERIFY(!dialog->isVisible());
+        QVERIFY(waitLoaded(page));
+        QVERIFY(page->closeWindow());
+        QVERIFY(log->questions.isEmpty());
+    }
+
+    void saveDialogWantsAName()
+    {
+        NewBlankPage(*host);
+        host->Save();
+        auto *dialog = shownDialog<frmsave>("frmsave");
+        QVERIFY(dialog);
+        const QString site = folder("empty");
+        typeAndSave(dialog, site, QStringLiteral("  "));
+        QCOMPARE(log->messages.size(), 1);
+        QCOMPARE(log->messages.first().text, QStringLiteral("يجب إدخال اسم الملف"));
+        QCOMPARE(log->messages.first().kind, FileMessageKind::Plain);
+        QVERIFY(dialog->isVisible());
+        QVERIFY(QDir(site).isEmpty());
+    }
+
+    void saveOfOpenedPageWritesAtOnce_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("writable file") << false;
+        QTest::newRow("read-only file") << true;
+    }
+    void saveOfOpenedPageWritesAtOnce()
+    {
+        QFETCH(bool, readOnly);
+        const QString file = path("page.htm");
+        writeBytes(file, arabicPage(QStringLiteral("نص")));
+        frmMain *form = openLoaded(file);
+        QVERIFY(form);
+        if (readOnly)
+            QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadUser));
+        form->DHTML1->pasteHTML(QStringLiteral("<i>إضافة</i>"));
+        QVERIFY(form->isChanged());
+        host->Save();
+        QVERIFY(!findTopLevel<frmsave>("frmsave"));
+        QVERIFY(log->messages.isEmpty());
+        QVERIFY(readBytes(file).contains(encodePage(QStringLiteral("إضافة"), "windows-1256")));
+        QVERIFY(QFile::permissions(file) & QFileDevice::WriteOwner);
+        QVERIFY(form->closeWindow());
+        QVERIFY(log->questions.isEmpty());
+    }
+
+    void arabicPageSavedAndReopenedKeepsItsBytes()
+    {
+        const QString file = path("arabic.htm");
+        writeBytes(file, arabicPage(QStringLiteral("السلام عليكم ورحمة الله")));
+        frmMain *form = openLoaded(file);
+        QVERIFY(form);
+        const QString reference = path("reference.htm");
+        QCOMPARE(form->DHTML1->SaveDocument(reference), qint64(0));
+        host->Save();
+        const QByteArray written = readBytes(file);
+        QCOMPARE(written, readBytes(reference)); // what the surface writes, nothing else
+        QVERIFY(written.contains(encodePage(QStringLiteral("السلام عليكم"), "windows-1256")));
+        QVERIFY(form->closeWindow());
+
+        frmMain *again = openLoaded(file);
+        QVERIFY(again);
+        host->Save();
+        QCOMPARE(readBytes(file), written);
+    }
+
+    void saveFromSourceViewKeepsSourceEdits()
+    {
+        const QString file = path("source.htm");
+        writeBytes(file, arabicPage(QStringLiteral("قبل")));
+        frmMain *form = openLoaded(file);
+        QVERIFY(form);
+        QVERIFY(switchView(form, 1));
+        QVERIFY(form->rt1->toPlainText().contains(QStringLiteral("قبل")));
+        QString text = form->rt1->toPlainText();
+        text.replace(QStringLiteral("قبل"), QStringLiteral("بعد التعديل"));
+        form->rt1->setPlainText(text);
+        host->Save();
+        QVERIFY(log->messages.isEmpty());
+        const QString saved = QStringDecoder("windows-1256").decode(readBytes(file));
+        QVERIFY(saved.contains(QStringLiteral("بعد التعديل")));
+        QVERIFY(!saved.contains(QStringLiteral("قبل")));
+        QVERIFY(!form->isChanged());
+        QVERIFY(form->closeWindow());
+        QVERIFY(log->questions.isEmpty());
+    }
+
+    void saveFromPreviewWritesThePageShown()
+    {
+        const QString file = path("preview.htm");
+        writeBytes(file, arabicPage(QStringLiteral("قديم")));
+        frmMain *form = openLoaded(file);
+        QVERIFY(form);
+        QVERIFY(switchView(form, 1));
+        form->rt1->setPlainText(form->rt1->toPlainText().replace(QStringLiteral("قديم"), QStringLiteral("جديد في الشفرة")));
+        QVERIFY(switchView(form, 2));
+        host->Save();
+        const QString saved = QStringDecoder("windows-1256").decode(readBytes(file));
+        QVERIFY(saved.contains(QStringLiteral("جديد في الشفرة")));
+    }
+
+    void failedWriteIsReportedAndChangesNothing()
+    {
+        const QString file = path("kept.htm");
+        writeBytes(file, arabicPage(QStringLiteral("محفوظ")));
+        frmMain *form = openLoaded(file);
+        QVERIFY(form);
+        form->Text1->setText(QStringLiteral("/old/folder"));
+        form->DHTML1->pasteHTML(QStringLiteral("<u>تغيير</u>"));
+        const QString baseline = form->HTMLString;
+
+        host->SaveAs();
+        auto *dialog = shownDialog<frmsaveas>("frmsaveas");
+        QVERIFY(dialog);
+        const QString gone = folder("gone");
+        QVERIFY(dialog->browser()->setFolder(gone));
+        QVERIFY(QDir(gone).removeRecursively()); // the folder vanishes before the save
+        dialog->browser()->Text2->setText(QStringLiteral("x"));
+        dialog->Command1->click();
+
+        QCOMPARE(log->messages.size(), 1);
+        QCOMPARE(log->messages.first().kind, FileMessageKind::Warning);
+        QCOMPARE(log->messages.first().text,
+                 QStringLiteral("تعذر حفظ الملف ") + gone + QStringLiteral("/x.htm: المجلد غير موجود"));
+        QVERIFY(dialog->isVisible()); // another place can be chosen
+        QCOMPARE(form->HTMLString, baseline);
+        QCOMPARE(form->txtFile->text(), file);
+        QCOMPARE(form->windowTitle(), file);
+        QVERIFY(form->isChanged());
+        QVERIFY(!QString(QStringDecoder("windows-1256").decode(readBytes(file))).contains(QStringLiteral("تغيير")));
+    }
+
+    void saveAsMovesPageAndReadsFolderSettings_data()
+    {
+        QTest::addColumn<bool>("withPathLog");
+        QTest::newRow("folder with path.log") << true;
+        QTest::newRow("folder without path.log keeps old settings") << false;
+    }
+    void saveAsMovesPageAndReadsFolderSettings()
+    {
+        QFETCH(bool, withPathLog);
+        const QString file = path("first.htm");
+        writeBytes(file, arabicPage(QStringLiteral("أول")));
+        frmMain *form = openLoaded(file);
+        QVERIFY(form);
+        form->Text1->setText(QStringLiteral("/old"));
+        form->Text2->setText(QStringLiteral("Pics"));
+        form->Text3->setText(QStringLiteral("/old/Pics"));
+        QVERIFY(switchView(form, 1)); // leaves a temporary file beside the page
+        QVERIFY(QFile::exists(path("firsttmp.htm")));
+        QVERIFY(switchView(form, 0));
+
+        const QString target = folder("other");
+        if (withPathLog)
+            QVERIFY(writePathLog(target, {target, target + "/صور", "صور"}));
+        host->SaveAs();
+        auto *dialog = shownDialog<frmsaveas>("frmsaveas");
+        QVERIFY(dialog);
+        QPointer<frmsaveas> guard(dialog);
+        typeAndSave(dialog, target, QStringLiteral("second"));
+
+        const QString moved = target + "/second.htm";
+        QVERIFY(QFile::exists(moved));
+        QCOMPARE(host->activeForm(), form); // same window
+        QCOMPARE(form->windowTitle(), moved);
+        QCOMPARE(form->txtFile->text(), moved);
+        QCOMPARE(form->FileName, target + "/secondtmp.htm");
+        QVERIFY(!QFile::exists(path("firsttmp.htm")));
+        QCOMPARE(form->Text1->text(), withPathLog ? target : QStringLiteral("/old"));
+        QCOMPARE(form->Text3->text(), withPathLog ? target + "/صور" : QStringLiteral("/old/Pics"));
+        QCOMPARE(form->Text2->text(), withPathLog ? QStringLiteral("صور") : QStringLiteral("Pics"));
+        QTRY_VERIFY(!guard || !guard->isVisible());
+        QVERIFY(!form->isChanged());
+        QVERIFY(log->messages.isEmpty());
+    }
+
+    void missingFileGivesErrorBoxAndGrowsHistory()
+    {
+        const QString missing = path("nothere.htm");
+        QCOMPARE(OpenPage(*host, missing), nullptr);
+        QCOMPARE(log->messages.size(), 1);
+        QCOMPARE(log->messages.first().kind, FileMessageKind::Critical);
+        QCOMPARE(log->messages.first().text,
+                 QStringLiteral("خطأ في فتح الملف\nرقم الخطأ: 5 الملف غير موجود"));
+        QTRY_COMPARE(host->pages().size(), 0);
+        QCOMPARE(historyCount(), QStringLiteral("1"));
+        QCOMPARE(GetSettingValue("history", "file1"), missing);
+        QVERIFY(log->questions.isEmpty());
+    }
+
+    void openingRecordsHistoryRingAndTwoWindows()
+    {
+        SaveSettingValue("history", "historycount", 100);
+        const QString file = path("twice.htm");
+        writeBytes(file, arabicPage(QStringLiteral("مرتين")));
+        frmMain *one = OpenPage(*host, file);
+        frmMain *two = OpenPage(*host, file);
+        QVERIFY(one && two && one != two);
+        QCOMPARE(GetSettingValue("history", "file1"), file);
+        QCOMPARE(GetSettingValue("history", "file2"), file);
+        QCOMPARE(historyCount(), QStringLiteral("102"));
+        QCOMPARE(two->windowTitle(), file);
+        QCOMPARE(two->FileName, path("twicetmp.htm"));
+        QVERIFY(two->Text1->text().isEmpty()); // folder settings come from the callers
+    }
+
+    void recentPageTakesItsFolderSettings()
+    {
+        const QString a = folder("a"), b = folder("b");
+        QVERIFY(writePathLog(a, {a, a + "/Images", "Images"}));
+        QVERIFY(writePathLog(b, {b, b + "/Pics", "Pics"}));
+        writeBytes(a + "/p.htm", arabicPage(QStringLiteral("أ")));
+        writeBytes(b + "/p.htm", arabicPage(QStringLiteral("ب")));
+        frmMain *pa = openRecentPage(*host, a + "/p.htm");
+        frmMain *pb = openRecentPage(*host, b + "/p.htm");
+        QVERIFY(pa && pb);
+        QCOMPARE(pa->Text3->text(), a + "/Images");
+        QCOMPARE(pb->Text3->text(), b + "/Pics");
+        QCOMPARE(pb->Text2->text(), QStringLiteral("Pics"));
+        QCOMPARE(recentPages(), (QStringList{b + "/p.htm", a + "/p.htm"}));
+    }
+};
+
+QTEST_MAIN(TestPageFiles)
+#include "test_pagefiles.moc"
