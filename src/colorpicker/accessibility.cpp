@@ -110,12 +110,6 @@ public:
     explicit PaletteAccessible(frmColorPalette *palette)
         : QAccessibleWidget(palette, QAccessible::Grouping)
     {
-        for (int i = 1; i <= PaletteLayout::CellCount; ++i) {
-            if (palette->layout().isShown(i)) {
-                m_ids.push_back(QAccessible::registerAccessibleInterface(
-                    new PaletteCellAccessible(palette, i)));
-            }
-        }
     }
     ~PaletteAccessible() override
     {
@@ -123,17 +117,17 @@ public:
             QAccessible::deleteAccessibleInterface(id);
     }
 
-    int childCount() const override { return int(m_ids.size()); }
+    int childCount() const override { return int(ids().size()); }
     QAccessibleInterface *child(int index) const override
     {
         if (index < 0 || index >= childCount())
             return nullptr;
-        return QAccessible::accessibleInterface(m_ids[std::size_t(index)]);
+        return QAccessible::accessibleInterface(ids()[std::size_t(index)]);
     }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        for (std::size_t i = 0; i < m_ids.size(); ++i) {
-            if (QAccessible::accessibleInterface(m_ids[i]) == child)
+        for (std::size_t i = 0; i < ids().size(); ++i) {
+            if (QAccessible::accessibleInterface(ids()[i]) == child)
                 return int(i);
         }
         return -1;
@@ -153,7 +147,24 @@ public:
     }
 
 private:
-    std::vector<QAccessible::Id> m_ids;
+    // The cells are made the first time they are asked for: the palette's interface
+    // may exist before its cells are laid out.
+    const std::vector<QAccessible::Id> &ids() const
+    {
+        if (!m_built) {
+            m_built = true;
+            auto *palette = static_cast<frmColorPalette *>(widget());
+            for (int i = 1; i <= PaletteLayout::CellCount; ++i) {
+                if (palette->layout().isShown(i))
+                    m_ids.push_back(QAccessible::registerAccessibleInterface(
+                        new PaletteCellAccessible(palette, i)));
+            }
+        }
+        return m_ids;
+    }
+
+    mutable std::vector<QAccessible::Id> m_ids;
+    mutable bool m_built = false;
 };
 
 QAccessibleInterface *factory(const QString &className, QObject *object)

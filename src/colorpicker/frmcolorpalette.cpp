@@ -50,6 +50,7 @@ frmColorPalette::frmColorPalette(const PaletteSettings &settings, QWidget *paren
     arial.setPointSize(8);
     setFont(arial);
     setAccessibleName(QStringLiteral("لوحة الألوان"));
+    installAccessibility();
 
     m_layout.LayoutCells();
     m_layout.fillCells(false, CustomColorList::shared());
