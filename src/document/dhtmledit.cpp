@@ -194,8 +194,8 @@ qint64 DHTMLEdit::Private::load(const QString &text, const QString &documentPath
 void DHTMLEdit::Private::pushState()
 {
     QJsonObject state{{QStringLiteral("showDetails"), showDetails}, {QStringLiteral("snapToGrid"), snapToGrid}};
-    call(QStringLiteral("setState"), {state});
-    call(QStringLiteral("setDoubleClickCancelled"), {QJsonArray::fromStringList(dblClickCancelled)});
+    call(QStringLiteral("setState"), QJsonArray{QJsonValue(state)});
+    call(QStringLiteral("setDoubleClickCancelled"), QJsonArray{QJsonValue(QJsonArray::fromStringList(dblClickCancelled))});
 }
 
 void DHTMLEdit::Private::onEvent(const QString &name, const QJsonObject &payload)
@@ -488,7 +488,7 @@ void DHTMLEdit::setDoubleClickCancelledFor(const QStringList &tags)
     d->dblClickCancelled.clear();
     for (const QString &t : tags)
         d->dblClickCancelled << t.toUpper();
-    d->call(QStringLiteral("setDoubleClickCancelled"), {QJsonArray::fromStringList(d->dblClickCancelled)});
+    d->call(QStringLiteral("setDoubleClickCancelled"), QJsonArray{QJsonValue(QJsonArray::fromStringList(d->dblClickCancelled))});
 }
 
 #include "moc_dhtmledit.cpp"

@@ -54,6 +54,35 @@ private:
         return e.handle;
     }
     QString body() { return bodyOf(surface->DocumentHTML()); }
+    // The widget of the engine that takes mouse and key events.
+    QWidget *input() { return surface->focusProxy()->focusProxy(); }
+    QPoint pointIn(const QString &id, const QString &where)
+    {
+        const QRect r = surface->elementRect(handle(id));
+        if (where == QLatin1String("edge"))
+            return QPoint(r.left() + 1, r.center().y());
+        if (where == QLatin1String("start"))
+            return QPoint(r.right() - 3, r.center().y());
+        return r.center();
+    }
+    // QTest spaces its clicks so that they never make a double click.
+    void doubleClick(const QPoint &p)
+    {
+        static ulong time = 100000000;
+        time += 10000; // far from any earlier click
+        for (int i = 0; i < 2; ++i) {
+            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                QMouseEvent e(type, p, input()->mapToGlobal(p), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+                e.setTimestamp(time += 20);
+                QApplication::sendEvent(input(), &e);
+            }
+        }
+    }
+    void moveTo(const QPoint &p)
+    {
+        QTest::mouseMove(input(), p);
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -299,6 +328,129 @@ private Q_SLOTS:
         QCOMPARE(surface->LoadDocument(QStringLiteral("/no/such/folder/page.htm")), qint64(DHTMLEdit::ErrFileAccess));
         load(QStringLiteral("<p>x</p>"));
         QCOMPARE(surface->SaveDocument(QStringLiteral("/no/such/folder/page.htm")), qint64(DHTMLEdit::ErrFileAccess));
+    }
+
+    void clickSelects_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("activeTag");
+        const QString table = QStringLiteral(
+            "<table id=\"t\" border=\"6\" width=\"300\"><tr><td id=\"c\" height=\"40\">cell</td></tr></table>");
+        const QString block = QStringLiteral(
+            "<div id=\"d\" style=\"position:absolute;left:100px;top:150px;width:200px;height:80px\">"
+            "<p id=\"dp\">inside</p></div>");
+        QTest::newRow("picture") << "<p>ab<img id=\"i\" src=\"x.png\" width=\"40\" height=\"40\">cd</p>" << "i"
+                                 << "centre" << "Control" << "IMG";
+        QTest::newRow("button") << "<p>ab<input id=\"b\" type=\"button\" value=\"زر\">cd</p>" << "b" << "centre"
+                                << "Control" << "INPUT";
+        QTest::newRow("text") << "<p id=\"p\">some text here</p>" << "p" << "start" << "None" << "P";
+        QTest::newRow("table edge") << table << "t" << "edge" << "Control" << "TABLE";
+        QTest::newRow("table cell") << table << "c" << "centre" << "None" << "TD";
+        QTest::newRow("positioned edge") << block << "d" << "edge" << "Control" << "DIV";
+        QTest::newRow("inside positioned") << block << "dp" << "centre" << "None" << "P";
+    }
+    void clickSelects()
+    {
+        QFETCH(QString, body);
+        QFETCH(QString, id);
+        QFETCH(QString, where);
+        QFETCH(QString, type);
+        QFETCH(QString, activeTag);
+        load(body);
+        const QString before = surface->DocumentHTML();
+        QSignalSpy clicks(surface, &DHTMLEdit::onclick);
+        QTest::mouseClick(input(), Qt::LeftButton, {}, pointIn(id, where));
+        QTRY_COMPARE(clicks.count(), 1);
+        QCOMPARE(surface->selectionType(), type);
+        const HtmlElement active = surface->GetActiveElement();
+        QCOMPARE(active.tagName, activeTag);
+        QCOMPARE(clicks.at(0).at(1).value<HtmlElement>().handle, active.handle);
+        QCOMPARE(surface->DocumentHTML(), before); // the frame is not part of the page
+        // A click on plain text ends an object selection.
+        if (type == QLatin1String("Control")) {
+            QVERIFY(surface->selectText(surface->bodyElement().handle, 0, 0));
+            QCOMPARE(surface->selectionType(), QStringLiteral("None"));
+        }
+    }
+
+    void pictureResizesByItsHandle()
+    {
+        load(QStringLiteral("<p><img id=\"i\" src=\"x.png\" width=\"40\" height=\"30\"></p>"));
+        const QRect r = surface->elementRect(handle(QStringLiteral("i")));
+        QTest::mouseClick(input(), Qt::LeftButton, {}, r.center());
+        QTRY_COMPARE(surface->selectionType(), QStringLiteral("Control"));
+        const QPoint corner(r.right() + 1, r.bottom() + 1);
+        QTest::mousePress(input(), Qt::LeftButton, {}, corner);
+        moveTo(corner + QPoint(30, 20));
+        QTest::mouseRelease(input(), Qt::LeftButton, {}, corner + QPoint(30, 20));
+        QTRY_COMPARE(surface->element(handle(QStringLiteral("i"))).attribute(QStringLiteral("width")), QStringLiteral("70"));
+        QCOMPARE(surface->element(handle(QStringLiteral("i"))).attribute(QStringLiteral("height")), QStringLiteral("50"));
+        surface->ExecCommand(QStringLiteral("UNDO"));
+        QCOMPARE(surface->element(handle(QStringLiteral("i"))).attribute(QStringLiteral("width")), QStringLiteral("40"));
+    }
+
+    void pointerEvents()
+    {
+        load(QStringLiteral("<p id=\"p\">plain text and more plain text</p>"
+                            "<p><a id=\"a\" href=\"page2.htm\">a link</a></p>"));
+        QSignalSpy over(surface, &DHTMLEdit::onmouseover);
+        QSignalSpy out(surface, &DHTMLEdit::onmouseout);
+        QSignalSpy moves(surface, &DHTMLEdit::onmousemove);
+        moveTo(pointIn(QStringLiteral("a"), QStringLiteral("centre")));
+        QTRY_VERIFY(!over.isEmpty() && over.last().at(0).value<HtmlElement>().tagName == QLatin1String("A"));
+        const HtmlElement link = over.last().at(0).value<HtmlElement>();
+        QCOMPARE(link.attribute(QStringLiteral("href")), QStringLiteral("page2.htm"));
+        QCOMPARE(link.innerText, QStringLiteral("a link"));
+        QCOMPARE(moves.last().at(0).value<HtmlElement>().tagName, QStringLiteral("A"));
+        moveTo(pointIn(QStringLiteral("p"), QStringLiteral("start")));
+        const auto linkLeft = [&] {
+            for (const auto &args : out)
+                if (args.at(0).value<HtmlElement>().handle == link.handle)
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY(linkLeft());
+        QCOMPARE(moves.last().at(0).value<HtmlElement>().tagName, QStringLiteral("P"));
+    }
+
+    void doubleClick_data()
+    {
+        QTest::addColumn<QStringList>("cancelled");
+        QTest::addColumn<QString>("selection"); // after the double click
+        QTest::newRow("own action") << QStringList() << "Text";
+        QTest::newRow("cancelled for links") << QStringList{QStringLiteral("a")} << "None";
+    }
+    void doubleClick()
+    {
+        QFETCH(QStringList, cancelled);
+        QFETCH(QString, selection);
+        load(QStringLiteral("<p id=\"p\"><b><a id=\"a\" href=\"page2.htm\">linkword</a></b> and text</p>"));
+        surface->setDoubleClickCancelledFor(cancelled);
+        QSignalSpy dbl(surface, &DHTMLEdit::ondblclick);
+        doubleClick(pointIn(QStringLiteral("a"), QStringLiteral("centre")));
+        QTRY_COMPARE(dbl.count(), 3); // the link, then its ancestors up to the body
+        QCOMPARE(dbl.at(0).at(0).value<HtmlElement>().tagName, QStringLiteral("A"));
+        QCOMPARE(dbl.at(1).at(0).value<HtmlElement>().tagName, QStringLiteral("B"));
+        QCOMPARE(dbl.at(2).at(0).value<HtmlElement>().tagName, QStringLiteral("P"));
+        QCOMPARE(surface->selectionType(), selection);
+        surface->setDoubleClickCancelledFor({});
+    }
+
+    void rightClickAsksForTheContextMenu()
+    {
+        load(QStringLiteral("<p id=\"p\">text</p>"));
+        QSignalSpy menu(surface, &DHTMLEdit::ShowContextMenu);
+        const QPoint at = pointIn(QStringLiteral("p"), QStringLiteral("start"));
+        QTest::mouseClick(input(), Qt::RightButton, {}, at);
+        QTRY_COMPARE(menu.count(), 1);
+        QVERIFY(qAbs(menu.at(0).at(0).toInt() - at.x()) <= 1);
+        QVERIFY(qAbs(menu.at(0).at(1).toInt() - at.y()) <= 1);
+        // With nothing selected, cut, copy and delete are not available.
+        for (const char *command : {"CUT", "COPY", "DELETE"})
+            QCOMPARE(surface->QueryStatus(QLatin1String(command)), int(DHTMLEdit::Disabled));
     }
 
     void undoWalksTheWholeHistory()

@@ -779,9 +779,11 @@
         if (resizing)
             trackResize(e);
     }
-    function onMouseUp() {
-        if (resizing)
+    function onMouseUp(e) {
+        if (resizing) {
+            trackResize(e);
             finishResize();
+        }
     }
     function onClick(e) {
         if (e.button !== 0)
