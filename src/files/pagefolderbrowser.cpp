@@ -102,6 +102,17 @@ PageFolderBrowser::PageFolderBrowser(Mode mode, const QString &hint, QWidget *pa
                 if (current.isValid())
                     showFilesOf(m_folders->filePath(current));
             });
+    // The tree reads folders in the background: once the chosen folder's branch has
+    // come in, bring it into view.
+    connect(m_folders, &QFileSystemModel::directoryLoaded, this, [this](const QString &loaded) {
+        if (m_folder.isEmpty() || !m_folder.startsWith(loaded))
+            return;
+        const QModelIndex index = m_folders->index(m_folder);
+        if (index.isValid()) {
+            ftwMain->setCurrentIndex(index);
+            ftwMain->scrollTo(index, QAbstractItemView::PositionAtCenter);
+        }
+    });
     connect(File1, &QListWidget::itemClicked, this, &PageFolderBrowser::onFileClicked);
     connect(File1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
         onFileClicked(item);
@@ -132,7 +143,7 @@ bool PageFolderBrowser::setFolder(const QString &folder)
     if (index.isValid()) {
         ftwMain->setCurrentIndex(index);
         ftwMain->expand(index);
-        ftwMain->scrollTo(index);
+        ftwMain->scrollTo(index, QAbstractItemView::PositionAtCenter);
     }
     showFilesOf(folder);
     return true;

@@ -171,14 +171,30 @@ private Q_SLOTS:
         QVERIFY(log->questions.isEmpty());
     }
 
-    void saveDialogWantsAName()
+    void saveDialogsWantAName_data()
     {
+        QTest::addColumn<bool>("saveAs");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("save, nothing typed") << false << "";
+        QTest::newRow("save, blanks only") << false << "   ";
+        QTest::newRow("save as, nothing typed") << true << "";
+    }
+    void saveDialogsWantAName()
+    {
+        QFETCH(bool, saveAs);
+        QFETCH(QString, typed);
         NewBlankPage(*host);
-        host->Save();
-        auto *dialog = shownDialog<frmsave>("frmsave");
+        PageSaveDialog *dialog = nullptr;
+        if (saveAs) {
+            host->SaveAs();
+            dialog = shownDialog<frmsaveas>("frmsaveas");
+        } else {
+            host->Save();
+            dialog = shownDialog<frmsave>("frmsave");
+        }
         QVERIFY(dialog);
         const QString site = folder("empty");
-        typeAndSave(dialog, site, QStringLiteral("  "));
+        typeAndSave(dialog, site, typed);
         QCOMPARE(log->messages.size(), 1);
         QCOMPARE(log->messages.first().text, QStringLiteral("يجب إدخال اسم الملف"));
         QCOMPARE(log->messages.first().kind, FileMessageKind::Plain);
@@ -296,6 +312,24 @@ private Q_SLOTS:
         QCOMPARE(form->windowTitle(), file);
         QVERIFY(form->isChanged());
         QVERIFY(!QString(QStringDecoder("windows-1256").decode(readBytes(file))).contains(QStringLiteral("تغيير")));
+    }
+
+    void failedSaveInPlaceIsReported()
+    {
+        const QString doomed = folder("doomed");
+        const QString file = doomed + "/page.htm";
+        writeBytes(file, arabicPage(QStringLiteral("صفحة")));
+        frmMain *form = openLoaded(file);
+        QVERIFY(form);
+        form->DHTML1->pasteHTML(QStringLiteral("<u>تغيير</u>"));
+        const QString baseline = form->HTMLString;
+        QVERIFY(QDir(doomed).removeRecursively());
+        host->Save();
+        QCOMPARE(log->messages.size(), 1);
+        QCOMPARE(log->messages.first().kind, FileMessageKind::Warning);
+        QCOMPARE(log->messages.first().text, QStringLiteral("تعذر حفظ الملف ") + file + QStringLiteral(": المجلد غير موجود"));
+        QCOMPARE(form->HTMLString, baseline);
+        QVERIFY(form->isChanged()); // closing still asks
     }
 
     void saveAsMovesPageAndReadsFolderSettings_data()
