@@ -266,6 +266,14 @@ int ColorPicker::Height() const
 void ColorPicker::setHeight(int twips)
 {
     resize(width(), twips / TwipsPerPixel);
+    if (!isVisible()) {
+        // A hidden widget hears of its new size only when shown; the host expects the
+        // correction now.
+        QPointer<ColorPicker> self(this);
+        Q_EMIT Resize();
+        if (self && Height() < MinimumHeightTwips)
+            resize(width(), MinimumHeightTwips / TwipsPerPixel);
+    }
 }
 
 QSize ColorPicker::sizeHint() const

@@ -271,21 +271,28 @@ private Q_SLOTS:
 
     void heightIsKeptAtLeast285Twips_data()
     {
+        QTest::addColumn<bool>("shown");
         QTest::addColumn<int>("set");
         QTest::addColumn<int>("expected");
-        QTest::newRow("100 comes back as 285") << 100 << 285;
-        QTest::newRow("0 comes back as 285") << 0 << 285;
-        QTest::newRow("285 stays") << 285 << 285;
-        QTest::newRow("600 stays") << 600 << 600;
+        for (bool shown : {true, false}) {
+            const char *state = shown ? "shown" : "hidden";
+            QTest::addRow("%s: 100 comes back as 285", state) << shown << 100 << 285;
+            QTest::addRow("%s: 0 comes back as 285", state) << shown << 0 << 285;
+            QTest::addRow("%s: 285 stays", state) << shown << 285 << 285;
+            QTest::addRow("%s: 600 stays", state) << shown << 600 << 600;
+        }
     }
     void heightIsKeptAtLeast285Twips()
     {
+        QFETCH(bool, shown);
         QFETCH(int, set);
         QFETCH(int, expected);
         QWidget host;
         ColorPicker picker(&host);
-        host.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        if (shown) {
+            host.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&host));
+        }
         QSignalSpy resized(&picker, &ColorPicker::Resize);
         picker.setHeight(set);
         QVERIFY(resized.count() >= 1);
