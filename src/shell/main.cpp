@@ -1,18 +1,11 @@
+#include "startup.h"
+
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QMainWindow>
-#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
+    // The editing surface shares OpenGL contexts with the preview; this must come first.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
-    QTranslator qtArabic;
-    if (qtArabic.load(QStringLiteral("qtbase_ar"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&qtArabic);
-    app.setLayoutDirection(Qt::RightToLeft);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Zelvani"));
-    window.showMaximized();
-    return app.exec();
+    return quorvel::shell::runProgram(app);
 }

@@ -1,0 +1,93 @@
+#include "startup.h"
+
+#include "mfrmprogram.h"
+
+#include <settingsstore.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStringEncoder>
+#include <QTranslator>
+
+namespace quorvel::shell {
+
+SingleInstance::SingleInstance(const QString &runtimeFolder)
+{
+    QDir().mkpath(runtimeFolder);
+    m_lock = std::make_unique<QLockFile>(QDir(runtimeFolder).filePath(QStringLiteral("quorvel.lock")));
+    // Only a dead owner makes the lock stale, however long the program runs.
+    m_lock->setStaleLockTime(0);
+}
+
+SingleInstance::~SingleInstance() = default;
+
+bool SingleInstance::tryAcquire()
+{
+    return m_lock->isLocked() || m_lock->tryLock(0);
+}
+
+QString SingleInstance::defaultRuntimeFolder()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    return folder;
+}
+
+bool writeInstallRecord(const QString &folder, const QString &programFolder)
+{
+    if (!QDir().mkpath(folder))
+        return false;
+    QSaveFile file(QDir(folder).filePath(QStringLiteral("asanb.txt")));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QStringEncoder toSystem(QStringEncoder::System);
+    const QByteArray line = toSystem(QDir::toNativeSeparators(programFolder) + QStringLiteral("\r\n"));
+    return file.write(line) == line.size() && file.commit();
+}
+
+QString configFolder()
+{
+    return QFileInfo(quorvel::settingsFilePath()).absolutePath();
+}
+
+void setUpApplication(QApplication &app)
+{
+    app.setApplicationName(QStringLiteral("quorvel"));
+    app.setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
+    auto *qtArabic = new QTranslator(&app);
+    if (qtArabic->load(QStringLiteral("qtbase_ar"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(qtArabic);
+    app.setLayoutDirection(Qt::RightToLeft);
+}
+
+int runProgram(QApplication &app, const std::function<void(const QString &)> &tell)
+{
+    setUpApplication(app);
+    // The command line is not read: the program always starts with no page open.
+    writeInstallRecord(configFolder(), QCoreApplication::applicationDirPath());
+
+    SingleInstance instance(SingleInstance::defaultRuntimeFolder());
+    if (!instance.tryAcquire()) {
+        const QString message = QString::fromUtf8(kSecondInstanceMessage);
+        if (tell) {
+            tell(message);
+        } else {
+            QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Zelvani"), message, QMessageBox::Ok);
+            box.setLayoutDirection(Qt::RightToLeft);
+            box.exec();
+        }
+        return 1;
+    }
+
+    MfrmProgram window;
+    window.showMaximized();
+    return app.exec();
+}
+
+} // namespace quorvel::shell

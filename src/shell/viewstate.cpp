@@ -1,0 +1,60 @@
+#include "viewstate.h"
+
+#include <cstring>
+
+namespace quorvel::shell {
+
+namespace {
+
+// Column of the four-letter state strings for a tab: design, source, preview, no page.
+int columnOf(int tab)
+{
+    switch (tab) {
+    case DesignView: return 0;
+    case SourceView: return 1;
+    case PreviewView: return 2;
+    case NoPage: return 3;
+    default: return -1;
+    }
+}
+
+std::optional<bool> letterState(const char *states, int column, char on, char off)
+{
+    if (!states || std::strlen(states) != 4)
+        return std::nullopt;
+    const char c = states[column];
+    if (c == on)
+        return true;
+    if (c == off)
+        return false;
+    return std::nullopt;
+}
+
+} // namespace
+
+QList<StateChange> viewStateChanges(int tab)
+{
+    QList<StateChange> changes;
+    const int column = columnOf(tab);
+    if (column < 0)
+        return changes;
+    for (const CommandSpec &c : commandTable()) {
+        StateChange change{&c, letterState(c.enabledIn, column, 'E', 'D'),
+                           letterState(c.shownIn, column, 'S', 'H')};
+        if (change.enabled || change.shown)
+            changes.append(change);
+    }
+    return changes;
+}
+
+QList<const CommandSpec *> commandsInGroup(StatusGroup group)
+{
+    QList<const CommandSpec *> rows;
+    for (const CommandSpec &c : commandTable()) {
+        if (c.status == group)
+            rows.append(&c);
+    }
+    return rows;
+}
+
+} // namespace quorvel::shell

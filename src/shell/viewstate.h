@@ -1,0 +1,28 @@
+#pragma once
+
+#include "commandtable.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// What the view shown asks of the menus and toolbars: for design, source, preview and no
+// page, which commands are enabled, disabled, shown or hidden. Commands a view does not
+// mention keep the state they had.
+namespace quorvel::shell {
+
+struct StateChange {
+    const CommandSpec *command = nullptr;
+    std::optional<bool> enabled;
+    std::optional<bool> shown;
+};
+
+// The changes for tab 0 (design), 1 (source), 2 (preview) or -1 (no page), in table order;
+// none for any other value.
+QList<StateChange> viewStateChanges(int tab);
+
+// The rows whose state follows the surface's status for one group, in table order.
+QList<const CommandSpec *> commandsInGroup(StatusGroup group);
+
+} // namespace quorvel::shell
