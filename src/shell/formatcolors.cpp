@@ -6,73 +6,76 @@
 
 #include <QPointer>
 
-#if __has_include(<tinzel/colorpicker.h>)
 #include <tinzel/colorpicker.h>
-#define QUORVEL_HAS_COLORPICKER 1
-#endif
 
 namespace quorvel::shell {
+
+namespace {
+
+ColorPicker *makePicker(QWidget *parent, const char *name, const QString &what)
+{
+    auto *picker = new ColorPicker(parent);
+    picker->setObjectName(QLatin1String(name));
+    picker->setAccessibleName(what);
+    picker->setToolTip(what);
+    return picker;
+}
+
+// The surface reports a colour as "#RRGGBB" text or as a colour integer.
+std::optional<qint32> reportedColor(const QVariant &reported)
+{
+    switch (reported.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Double:
+        return qint32(reported.toLongLong());
+    default: {
+        const QString text = reported.toString();
+        if (text.isEmpty())
+            return std::nullopt;
+        return quorvel::TextToColor(text);
+    }
+    }
+}
+
+} // namespace
 
 FormatColors::FormatColors(std::function<frmMain *()> activeForm, QWidget *parent)
     : QObject(parent), m_activeForm(std::move(activeForm))
 {
-#ifdef QUORVEL_HAS_COLORPICKER
-    auto *fore = new ColorPicker(parent);
-    fore->setObjectName(QStringLiteral("cpFore"));
-    fore->setAccessibleName(QStringLiteral("لون النص"));
-    fore->setToolTip(QStringLiteral("لون النص"));
-    auto *back = new ColorPicker(parent);
-    back->setObjectName(QStringLiteral("cpBack"));
-    back->setAccessibleName(QStringLiteral("لون الخلفية"));
-    back->setToolTip(QStringLiteral("لون الخلفية"));
-    connect(fore, &ColorPicker::Click, this, [this, fore] { apply(QStringLiteral("SETFORECOLOR"), fore); });
-    connect(back, &ColorPicker::Click, this, [this, back] { apply(QStringLiteral("SETBACKCOLOR"), back); });
-    m_fore = fore;
-    m_back = back;
-#endif
+    m_fore = makePicker(parent, "cpFore", QStringLiteral("لون النص"));
+    m_back = makePicker(parent, "cpBack", QStringLiteral("لون الخلفية"));
+    connect(m_fore, &ColorPicker::Click, this, [this] { apply(QStringLiteral("SETFORECOLOR"), m_fore); });
+    connect(m_back, &ColorPicker::Click, this, [this] { apply(QStringLiteral("SETBACKCOLOR"), m_back); });
 }
 
 QList<QWidget *> FormatColors::widgets() const
 {
-    QList<QWidget *> list;
-    if (m_fore)
-        list << m_fore << m_back;
-    return list;
+    return {m_fore, m_back};
 }
 
-void FormatColors::apply(const QString &command, QWidget *picker)
+void FormatColors::apply(const QString &command, ColorPicker *picker)
 {
-#ifdef QUORVEL_HAS_COLORPICKER
     frmMain *form = m_activeForm();
     if (!form || !form->DHTML1)
         return;
     // A system colour reference is turned into the colour it stands for first.
-    const qint32 color = ColorPicker::TranslateColor(static_cast<ColorPicker *>(picker)->Color());
+    const qint32 color = ColorPicker::TranslateColor(picker->Color());
     form->DHTML1->ExecCommand(command, 0, quorvel::ColorToText(color));
     form->DHTML1->SetFocus();
-#else
-    Q_UNUSED(command)
-    Q_UNUSED(picker)
-#endif
 }
 
 void FormatColors::showSelection(frmMain *form)
 {
-#ifdef QUORVEL_HAS_COLORPICKER
     QPointer<frmMain> guard(form);
-    const std::pair<const char *, QWidget *> pairs[] = {{"GETBACKCOLOR", m_back}, {"GETFORECOLOR", m_fore}};
-    for (const auto &[command, widget] : pairs) {
+    const std::pair<const char *, ColorPicker *> pairs[] = {{"GETBACKCOLOR", m_back}, {"GETFORECOLOR", m_fore}};
+    for (const auto &[command, picker] : pairs) {
         if (!guard || !guard->DHTML1)
             return;
-        const QString text = guard->DHTML1->ExecCommand(QLatin1String(command)).toString();
-        const std::optional<qint32> color = quorvel::TextToColor(text);
-        auto *picker = static_cast<ColorPicker *>(widget);
-        if (!text.isEmpty() && color && picker->Color() != *color)
+        const std::optional<qint32> color = reportedColor(guard->DHTML1->ExecCommand(QLatin1String(command)));
+        if (color && picker->Color() != *color)
             picker->setColor(*color);
     }
-#else
-    Q_UNUSED(form)
-#endif
 }
 
 } // namespace quorvel::shell

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class ColorPicker;
 class QWidget;
 class frmMain;
 
@@ -20,15 +21,17 @@ class FormatColors : public QObject
 public:
     FormatColors(std::function<frmMain *()> activeForm, QWidget *parent);
 
+    ColorPicker *cpFore() const { return m_fore; }
+    ColorPicker *cpBack() const { return m_back; }
     QList<QWidget *> widgets() const;
     void showSelection(frmMain *form);
 
 private:
-    void apply(const QString &command, QWidget *picker);
+    void apply(const QString &command, ColorPicker *picker);
 
     std::function<frmMain *()> m_activeForm;
-    QWidget *m_fore = nullptr;
-    QWidget *m_back = nullptr;
+    ColorPicker *m_fore = nullptr;
+    ColorPicker *m_back = nullptr;
 };
 
 } // namespace quorvel::shell

@@ -6,6 +6,7 @@
 #include "commandui.h"
 #include "formatbar.h"
 #include "formatcolors.h"
+#include "pagecommands.h"
 #include "previewprinting.h"
 #include "statusbars.h"
 #include "viewstate.h"
@@ -13,6 +14,9 @@
 
 #include <dhtmledit.h>
 #include <frmmain.h>
+#include <inserthtml.h>
+
+#include <tinzel/colorpicker.h>
 
 #include <QAction>
 #include <QApplication>
@@ -63,7 +67,9 @@ MfrmProgram::MfrmProgram(QWidget *parent) : QMainWindow(parent)
     m_pLeft->hide();
     m_mdi = new QMdiArea(client);
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
-    m_mdi->setBackground(palette().brush(QPalette::Inactive, QPalette::Mid));
+    // Behind the pages: the system's inactive caption colour.
+    const qint32 inactiveCaption = ColorPicker::TranslateColor(qint32(0x80000003));
+    m_mdi->setBackground(QColor(inactiveCaption & 0xFF, (inactiveCaption >> 8) & 0xFF, (inactiveCaption >> 16) & 0xFF));
     m_mdi->viewport()->installEventFilter(this);
     row->addWidget(m_pLeft);
     row->addWidget(m_mdi, 1);
@@ -101,6 +107,7 @@ MfrmProgram::MfrmProgram(QWidget *parent) : QMainWindow(parent)
     connect(m_mdi, &QMdiArea::subWindowActivated, this, [this] { takeCloseShortcutFromSubWindows(); });
 
     provideOwnCommands();
+    providePageCommands(*this);
     buildTimers();
 }
 
@@ -341,6 +348,11 @@ HtmlElement MfrmProgram::GetActiveElement()
     if (!form || !form->DHTML1)
         return {};
     return form->DHTML1->GetActiveElement();
+}
+
+void MfrmProgram::InsertHTML(const QString &html)
+{
+    ::InsertHTML(this, html);
 }
 
 // --- editing events of the pages ----------------------------------------------------------

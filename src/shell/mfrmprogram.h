@@ -66,6 +66,8 @@ public:
     bool CommandLatched(const QString &command);
     // The element at the selection of the active page; invalid when there is none.
     HtmlElement GetActiveElement();
+    // Puts generated HTML at the caret of the active page.
+    void InsertHTML(const QString &html);
 
     // What other units provide under the names of the command table (dialogs, insertions):
     // the commands that open them are enabled once something is provided.
