@@ -188,7 +188,7 @@ private Q_SLOTS:
         const QString page = QStringLiteral("<p>نص</p>\n<b>x</b>");
         QTest::newRow("cut") << "Cut" << 3 << 2 << "old" << "<p></p>\n<b>x</b>" << "نص";
         QTest::newRow("cut across lines keeps the line break")
-            << "Cut" << 7 << 4 << "old" << "<p>نص<b>x</b>" << "/p>\n";
+            << "Cut" << 5 << 5 << "old" << "<p>نص<b>x</b>" << "</p>\n";
         QTest::newRow("cut with nothing selected empties the clipboard") << "Cut" << 0 << 0 << "old" << page << "";
         QTest::newRow("copy") << "Copy" << 10 << 3 << "old" << page << "<b>";
         QTest::newRow("paste over the selection") << "Paste" << 3 << 2 << "كلمة" << "<p>كلمة</p>\n<b>x</b>" << "كلمة";
