@@ -42,7 +42,6 @@ frmColorPalette::frmColorPalette(const PaletteSettings &settings, QWidget *paren
     , m_layout(settings)
 {
     setObjectName(QStringLiteral("frmColorPalette"));
-    setAttribute(Qt::WA_DeleteOnClose, false);
     setLayoutDirection(Qt::RightToLeft);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
