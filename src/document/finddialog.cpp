@@ -1,0 +1,66 @@
+#include "finddialog.h"
+
+#include "dhtmledit.h"
+#include "surfacedialogmodel.h"
+
+#include <QCheckBox>
+#include <QJsonArray>
+#include <QLineEdit>
+#include <QPushButton>
+
+FindDialog::FindDialog(DHTMLEdit *surface)
+    : RtlDialog(QStringLiteral("بحث"), surface)
+    , m_surface(surface)
+{
+    setObjectName(QStringLiteral("frmFind"));
+    setModal(false);
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_text = addLineEdit(QStringLiteral("البحث عن:"), QStringLiteral("txtFind"));
+    m_matchCase = new QCheckBox(QStringLiteral("مطابقة حالة الأحرف"), this);
+    m_matchCase->setObjectName(QStringLiteral("chkMatchCase"));
+    addField(QString(), m_matchCase);
+    m_wholeWord = new QCheckBox(QStringLiteral("كلمة كاملة"), this);
+    m_wholeWord->setObjectName(QStringLiteral("chkWholeWord"));
+    addField(QString(), m_wholeWord);
+    m_matchCase->setAccessibleName(m_matchCase->text());
+    m_wholeWord->setAccessibleName(m_wholeWord->text());
+
+    m_findNext = addButton(QStringLiteral("بحث عن التالي"), QStringLiteral("cmdFindNext"));
+    m_findNext->setDefault(true);
+    m_findNext->setEnabled(false);
+    QPushButton *cancel = addButton(QStringLiteral("إلغاء"), QStringLiteral("cmdCancel"));
+    connect(m_findNext, &QPushButton::clicked, this, &FindDialog::findNext);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::close);
+    connect(m_text, &QLineEdit::textChanged, this, [this](const QString &text) {
+        m_findNext->setEnabled(!text.isEmpty());
+    });
+}
+
+FindDialog *FindDialog::showFor(DHTMLEdit *surface)
+{
+    FindDialog *dialog = surface->findChild<FindDialog *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!dialog)
+        dialog = new FindDialog(surface);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+    dialog->m_text->setFocus();
+    dialog->m_text->selectAll();
+    return dialog;
+}
+
+bool FindDialog::findNext()
+{
+    if (!m_surface || m_text->text().isEmpty())
+        return false;
+    quorvel::FindOptions options;
+    options.matchCase = m_matchCase->isChecked();
+    options.wholeWord = m_wholeWord->isChecked();
+    options.fromStart = m_fromStart;
+    const QJsonValue found = m_surface->callScript(QStringLiteral("findText"),
+                                                   QJsonArray{m_text->text(), options.toJson()});
+    m_fromStart = !found.toBool();
+    if (m_fromStart)
+        showMessage(QStringLiteral("لم يعد هناك ما يطابق النص المطلوب"));
+    return found.toBool();
+}
