@@ -82,6 +82,15 @@
         }
     }
 
+    // What is shown now: whether the details are on, and the texts of the comments
+    // that have a marker.
+    qv.api.shownDetails = function () {
+        return {
+            on: !!sheet,
+            comments: Array.from(document.querySelectorAll('[data-qv-comment]')).map(m => m.title),
+        };
+    };
+
     qv.onStateChanged(() => show(!!qv.state.showDetails));
     show(!!qv.state.showDetails);
 })();

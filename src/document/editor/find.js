@@ -80,6 +80,19 @@
         return !(before && WORD.test(before)) && !(after && WORD.test(after));
     }
 
+    function select(a, b) {
+        if (qv.selectionType() === 'Control') qv.clearControl();
+        const range = document.createRange();
+        range.setStart(a.node, a.offset);
+        range.setEnd(b.node, b.offset);
+        const sel = document.getSelection();
+        sel.removeAllRanges();
+        sel.addRange(range);
+        const el = a.node.parentElement;
+        if (el) el.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+        qv.notifyDisplayChanged();
+    }
+
     // Selects the next occurrence of `what` after the selection (from the top when
     // fromStart); true when one was found.
     qv.api.findText = function (what, options) {
@@ -105,17 +118,28 @@
             if (opts.wholeWord && !isWordAt(idx.text, at, needle.length)) continue;
             const a = pointAt(idx, at, false), b = pointAt(idx, at + needle.length, true);
             if (!a || !b) continue;
-            if (qv.selectionType() === 'Control') qv.clearControl();
-            const range = document.createRange();
-            range.setStart(a.node, a.offset);
-            range.setEnd(b.node, b.offset);
-            sel.removeAllRanges();
-            sel.addRange(range);
-            const el = a.node.parentElement;
-            if (el) el.scrollIntoView({ block: 'nearest', inline: 'nearest' });
-            qv.notifyDisplayChanged();
+            select(a, b);
             return true;
         }
         return false;
+    };
+
+    // Selects from the start of the first occurrence of `from` to the end of the first
+    // occurrence of `to` after it; with `to` empty, puts the caret before `from`.
+    qv.api.selectText = function (from, to) {
+        if (!from || !document.body) return false;
+        const idx = index();
+        const start = idx.text.indexOf(String(from));
+        if (start < 0) return false;
+        let end = start;
+        if (to) {
+            const at = idx.text.indexOf(String(to), start);
+            if (at < 0) return false;
+            end = at + String(to).length;
+        }
+        const a = pointAt(idx, start, false), b = pointAt(idx, end, true);
+        if (!a || !b) return false;
+        select(a, b);
+        return true;
     };
 })();

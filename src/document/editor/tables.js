@@ -439,7 +439,23 @@
         }
         qv.step('INSERTTABLE', () => {
             range.deleteContents();
-            range.insertNode(table);
+            // A table cannot stand inside a paragraph or heading: it takes the place of
+            // an emptied one, or splits it at the caret.
+            const host = elementOf(range.startContainer).closest('p,h1,h2,h3,h4,h5,h6,pre,address');
+            if (host && document.body.contains(host)) {
+                const tail = document.createRange();
+                tail.setStart(range.startContainer, range.startOffset);
+                tail.setEnd(host, host.childNodes.length);
+                const rest = host.cloneNode(false);
+                rest.removeAttribute('id');
+                rest.appendChild(tail.extractContents());
+                const blank = n => !n || (n.textContent.replace(/[\s\u00a0]/g, '') === '' && !n.querySelector('img,input,select,textarea,table,object,embed,iframe,hr'));
+                if (blank(host)) host.replaceWith(table);
+                else host.after(table);
+                if (!blank(rest)) table.after(rest);
+            } else {
+                range.insertNode(table);
+            }
             caretInto(table.rows[0].cells[0], false);
         });
         return true;
@@ -472,10 +488,11 @@
         status: () => { const s = selectionCells(); return s && s.first === s.last ? ENABLED : DISABLED; },
     });
 
-    // The grid as the program's tests and dialogs see it: for each row the cells that
-    // start in it, with their slot and spans.
+    // The grid of a table (the element of `handle` or the table around it; the page's
+    // first table for 0): for each row the cells that start in it, with their slots,
+    // spans and where they are drawn.
     qv.api.tableGrid = function (handle) {
-        const el = qv.byHandle(handle);
+        const el = handle ? qv.byHandle(handle) : document.querySelector('body table');
         const table = el ? (el.tagName === 'TABLE' ? el : el.closest('table')) : null;
         if (!table) return null;
         const g = buildGrid(table);
@@ -483,7 +500,11 @@
             width: g.width,
             rows: g.rows.map(tr => Array.from(tr.cells).map(cell => {
                 const p = g.pos.get(cell);
-                return { handle: qv.handle(cell), text: cell.textContent, row: p.row, col: p.col, rowSpan: p.rowSpan, colSpan: p.colSpan };
+                const box = cell.getBoundingClientRect();
+                return {
+                    handle: qv.handle(cell), text: cell.textContent, row: p.row, col: p.col,
+                    rowSpan: p.rowSpan, colSpan: p.colSpan, left: box.left, right: box.right,
+                };
             })),
         };
     };

@@ -1,0 +1,226 @@
+// The design view's find, link and picture dialogs on the real engine.
+#include "dhtmledit.h"
+#include "finddialog.h"
+#include "imagedialog.h"
+#include "linkdialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+QString page(const QString &body)
+{
+    return QStringLiteral("<!DOCTYPE html><html dir=\"rtl\"><head><meta charset=\"utf-8\"></head>"
+                          "<body>%1</body></html>")
+        .arg(body);
+}
+
+const QString kNotFound = QStringLiteral("لم يعد هناك ما يطابق النص المطلوب");
+
+} // namespace
+
+class TestSurfaceDialogs : public QObject
+{
+    Q_OBJECT
+
+    DHTMLEdit *m_surface = nullptr;
+    QStringList m_messages;
+
+    void load(const QString &html)
+    {
+        QSignalSpy done(m_surface, &DHTMLEdit::DocumentComplete);
+        QVERIFY(m_surface->setDocumentHTML(html));
+        if (done.isEmpty())
+            QVERIFY(done.wait(15000));
+    }
+
+    void select(const QString &from, const QString &to = QString())
+    {
+        QVERIFY2(m_surface->callScript("selectText", {from, to}).toBool(), qPrintable(from));
+    }
+
+    QString body()
+    {
+        const QString html = m_surface->DocumentHTML();
+        const int start = html.indexOf('>', html.indexOf("<body")) + 1;
+        return html.mid(start, html.indexOf("</body>") - start);
+    }
+
+    template <typename Dialog>
+    Dialog *openDialog(const char *command)
+    {
+        m_surface->ExecCommand(command);
+        auto *dialog = m_surface->findChild<Dialog *>();
+        if (dialog && !dialog->isVisible())
+            return nullptr;
+        return dialog;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_surface = new DHTMLEdit;
+        m_surface->resize(800, 600);
+        m_surface->show();
+        load(page(QString()));
+        RtlDialog::setMessenger([this](QWidget *, const QString &, const QString &text) { m_messages << text; });
+    }
+    void cleanupTestCase()
+    {
+        RtlDialog::setMessenger(nullptr);
+        delete m_surface;
+    }
+    void init() { m_messages.clear(); }
+
+    // Successive "find next" clicks: the paragraph of each match, "-" for the message
+    // that nothing more matches; after it the search starts again at the top.
+    void findNext_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<bool>("matchCase");
+        QTest::addColumn<bool>("wholeWord");
+        QTest::addColumn<QStringList>("found");
+        const QString arabic = "<p id=\"p1\">كتاب جديد</p><p id=\"p2\">في الكتاب</p><p id=\"p3\">كتاب آخر</p>";
+        const QString latin = "<p id=\"p1\">Word</p><p id=\"p2\">word</p><p id=\"p3\">WORD</p>";
+        QTest::newRow("arabic word") << arabic << "كتاب" << false << false << QStringList{"p1", "p2", "p3", "-", "p1"};
+        QTest::newRow("whole word") << arabic << "كتاب" << false << true << QStringList{"p1", "p3", "-", "p1"};
+        QTest::newRow("any case") << latin << "word" << false << false << QStringList{"p1", "p2", "p3", "-"};
+        QTest::newRow("match case") << latin << "word" << true << false << QStringList{"p2", "-", "p2"};
+        QTest::newRow("across formatting") << "<p id=\"p1\">x</p><p id=\"p2\">ك<b>تا</b>ب</p>" << "كتاب" << false
+                                           << false << QStringList{"p2", "-"};
+        QTest::newRow("not across paragraphs") << "<p id=\"p1\">كت</p><p id=\"p2\">اب</p>" << "كتاب" << false
+                                               << false << QStringList{"-"};
+        QTest::newRow("not in scripts") << "<script>var كتاب;</script><p id=\"p1\">كتاب</p>" << "كتاب" << false
+                                        << false << QStringList{"p1", "-"};
+    }
+    void findNext()
+    {
+        QFETCH(QString, body);
+        QFETCH(QString, what);
+        QFETCH(bool, matchCase);
+        QFETCH(bool, wholeWord);
+        QFETCH(QStringList, found);
+        load(page(body));
+        auto *dialog = openDialog<FindDialog>("FINDTEXT");
+        QVERIFY(dialog);
+        QVERIFY(!dialog->isModal());
+        QCOMPARE(dialog->layoutDirection(), Qt::RightToLeft);
+        dialog->findChild<QLineEdit *>("txtFind")->setText(what);
+        dialog->findChild<QCheckBox *>("chkMatchCase")->setChecked(matchCase);
+        dialog->findChild<QCheckBox *>("chkWholeWord")->setChecked(wholeWord);
+        for (const QString &expected : found) {
+            m_messages.clear();
+            dialog->findChild<QPushButton *>("cmdFindNext")->click();
+            if (expected == "-") {
+                QCOMPARE(m_messages, QStringList{kNotFound});
+            } else {
+                QVERIFY(m_messages.isEmpty());
+                QCOMPARE(m_surface->selectionType(), QStringLiteral("Text"));
+                QCOMPARE(m_surface->GetActiveElement().attribute("id"), expected);
+            }
+        }
+        // The page itself is untouched; a second FINDTEXT brings up the same dialog.
+        QCOMPARE(openDialog<FindDialog>("FINDTEXT"), dialog);
+        dialog->findChild<QPushButton *>("cmdCancel")->click();
+        QTRY_VERIFY(!m_surface->findChild<FindDialog *>());
+    }
+
+    // The link dialog on a selection, on an existing link and at a bare caret.
+    void link_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("shownAddress");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("selection becomes a link")
+            << "<p>زوروا موقعنا اليوم</p>" << "موقعنا" << "موقعنا" << "" << "http://example.org/" << "_blank"
+            << "<p>زوروا <a href=\"http://example.org/\" target=\"_blank\">موقعنا</a> اليوم</p>";
+        QTest::newRow("address of a link edited")
+            << "<p>زوروا <a href=\"old.htm\" target=\"_top\">موقعنا</a></p>" << "قع" << "" << "old.htm" << "new.htm"
+            << "" << "<p>زوروا <a href=\"new.htm\">موقعنا</a></p>";
+        QTest::newRow("emptied address removes the link")
+            << "<p>زوروا <a href=\"old.htm\">موقعنا</a></p>" << "موقعنا" << "موقعنا" << "old.htm" << "" << ""
+            << "<p>زوروا موقعنا</p>";
+        QTest::newRow("caret gets a new link") << "<p>x</p>" << "x" << "" << "" << "a&b.htm" << ""
+                                               << "<p><a href=\"a&amp;b.htm\">a&amp;b.htm</a>x</p>";
+    }
+    void link()
+    {
+        QFETCH(QString, body);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, shownAddress);
+        QFETCH(QString, address);
+        QFETCH(QString, target);
+        QFETCH(QString, expected);
+        load(page(body));
+        const QString before = m_surface->DocumentHTML();
+        select(from, to);
+        QCOMPARE(m_surface->QueryStatus("HYPERLINK"), int(DHTMLEdit::Enabled));
+        auto *dialog = openDialog<LinkDialog>("HYPERLINK");
+        QVERIFY(dialog);
+        QCOMPARE(dialog->address(), shownAddress);
+        dialog->findChild<QLineEdit *>("txtAddress")->setText(address);
+        dialog->findChild<QComboBox *>("cboTarget")->setEditText(target);
+        dialog->findChild<QPushButton *>("cmdOK")->click();
+        QCOMPARE(body(), expected);
+        m_surface->ExecCommand("UNDO");
+        QCOMPARE(m_surface->DocumentHTML(), before);
+    }
+
+    void linkCancelled()
+    {
+        load(page("<p>موقعنا</p>"));
+        const QString before = m_surface->DocumentHTML();
+        select("موقعنا", "موقعنا");
+        auto *dialog = openDialog<LinkDialog>("HYPERLINK");
+        QVERIFY(dialog);
+        dialog->findChild<QLineEdit *>("txtAddress")->setText("a.htm");
+        dialog->findChild<QPushButton *>("cmdCancel")->click();
+        QCOMPARE(m_surface->DocumentHTML(), before);
+        QTRY_VERIFY(!m_surface->findChild<LinkDialog *>());
+    }
+
+    void linkWithoutPrompt()
+    {
+        load(page("<p>موقعنا</p>"));
+        select("موقعنا", "موقعنا");
+        m_surface->ExecCommand("HYPERLINK", DHTMLEdit::DontPromptUser, QStringLiteral("b.htm"));
+        QVERIFY(!m_surface->findChild<LinkDialog *>());
+        QCOMPARE(body(), QStringLiteral("<p><a href=\"b.htm\">موقعنا</a></p>"));
+    }
+
+    void insertPicture()
+    {
+        load(page("<p>x</p>"));
+        select("x");
+        QCOMPARE(m_surface->QueryStatus("IMAGE"), int(DHTMLEdit::Enabled));
+        auto *dialog = openDialog<ImageDialog>("IMAGE");
+        QVERIFY(dialog);
+        QVERIFY(dialog->source().isEmpty());
+        dialog->findChild<QLineEdit *>("txtSource")->setText("images/a.png");
+        dialog->findChild<QLineEdit *>("txtAlt")->setText("شعار");
+        dialog->findChild<QPushButton *>("cmdOK")->click();
+        QCOMPARE(body(), QStringLiteral("<p><img src=\"images/a.png\" alt=\"شعار\"></p>"));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    TestSurfaceDialogs test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_surfacedialogs.moc"
