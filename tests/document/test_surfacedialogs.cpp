@@ -56,10 +56,10 @@ class TestSurfaceDialogs : public QObject
     Dialog *openDialog(const char *command)
     {
         m_surface->ExecCommand(command);
-        auto *dialog = m_surface->findChild<Dialog *>();
-        if (dialog && !dialog->isVisible())
-            return nullptr;
-        return dialog;
+        for (Dialog *dialog : m_surface->findChildren<Dialog *>())
+            if (dialog->isVisible())
+                return dialog;
+        return nullptr;
     }
 
 private Q_SLOTS:
