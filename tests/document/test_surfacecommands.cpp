@@ -41,7 +41,7 @@ class TestSurfaceCommands : public QObject
     // `to` is empty).
     void select(const QString &from, const QString &to = QString())
     {
-        QVERIFY2(m_surface->callScript("selectText", {from, to}).toBool(), qPrintable(from));
+        QVERIFY2(m_surface->callScript("selectBetween", {from, to}).toBool(), qPrintable(from));
     }
 
     // The first table as text: rows separated by "|", cells by ",", an empty cell as
@@ -297,7 +297,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("styles"); // extra style of a, b, c
         QTest::addColumn<QString>("block");
         QTest::addColumn<QString>("command");
-        QTest::addColumn<QString>("stacking");
+        QTest::addColumn<QString>("expected");
         const QString plain = ",,";
         QTest::newRow("front") << plain << "a" << "BRING_TO_FRONT" << "|bca";
         QTest::newRow("forward") << plain << "a" << "BRING_FORWARD" << "|bac";
@@ -314,7 +314,7 @@ private Q_SLOTS:
         QFETCH(QString, styles);
         QFETCH(QString, block);
         QFETCH(QString, command);
-        QFETCH(QString, stacking);
+        QFETCH(QString, expected);
         const QStringList extra = styles.split(',');
         QString body;
         for (int i = 0; i < 3; ++i) {
@@ -327,9 +327,9 @@ private Q_SLOTS:
         select(block + block + block);
         QCOMPARE(m_surface->QueryStatus(command), int(DHTMLEdit::Enabled));
         m_surface->ExecCommand(command);
-        QCOMPARE(stacking(), stacking);
+        QCOMPARE(stacking(), expected);
         // What the engine draws on top is the last one above the text.
-        const QString top = stacking.section('|', 1).right(1);
+        const QString top = expected.section('|', 1).right(1);
         QCOMPARE(m_surface->elementFromPoint({50, 50}).attribute("id"), top);
     }
 

@@ -42,7 +42,7 @@ class TestSurfaceDialogs : public QObject
 
     void select(const QString &from, const QString &to = QString())
     {
-        QVERIFY2(m_surface->callScript("selectText", {from, to}).toBool(), qPrintable(from));
+        QVERIFY2(m_surface->callScript("selectBetween", {from, to}).toBool(), qPrintable(from));
     }
 
     QString body()
@@ -82,7 +82,7 @@ private Q_SLOTS:
     // that nothing more matches; after it the search starts again at the top.
     void findNext_data()
     {
-        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("content");
         QTest::addColumn<QString>("what");
         QTest::addColumn<bool>("matchCase");
         QTest::addColumn<bool>("wholeWord");
@@ -102,12 +102,12 @@ private Q_SLOTS:
     }
     void findNext()
     {
-        QFETCH(QString, body);
+        QFETCH(QString, content);
         QFETCH(QString, what);
         QFETCH(bool, matchCase);
         QFETCH(bool, wholeWord);
         QFETCH(QStringList, found);
-        load(page(body));
+        load(page(content));
         auto *dialog = openDialog<FindDialog>("FINDTEXT");
         QVERIFY(dialog);
         QVERIFY(!dialog->isModal());
@@ -135,13 +135,13 @@ private Q_SLOTS:
     // The link dialog on a selection, on an existing link and at a bare caret.
     void link_data()
     {
-        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("content");
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<QString>("shownAddress");
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("target");
-        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("result");
         QTest::newRow("selection becomes a link")
             << "<p>زوروا موقعنا اليوم</p>" << "موقعنا" << "موقعنا" << "" << "http://example.org/" << "_blank"
             << "<p>زوروا <a href=\"http://example.org/\" target=\"_blank\">موقعنا</a> اليوم</p>";
@@ -156,14 +156,14 @@ private Q_SLOTS:
     }
     void link()
     {
-        QFETCH(QString, body);
+        QFETCH(QString, content);
         QFETCH(QString, from);
         QFETCH(QString, to);
         QFETCH(QString, shownAddress);
         QFETCH(QString, address);
         QFETCH(QString, target);
-        QFETCH(QString, expected);
-        load(page(body));
+        QFETCH(QString, result);
+        load(page(content));
         const QString before = m_surface->DocumentHTML();
         select(from, to);
         QCOMPARE(m_surface->QueryStatus("HYPERLINK"), int(DHTMLEdit::Enabled));
@@ -173,7 +173,7 @@ private Q_SLOTS:
         dialog->findChild<QLineEdit *>("txtAddress")->setText(address);
         dialog->findChild<QComboBox *>("cboTarget")->setEditText(target);
         dialog->findChild<QPushButton *>("cmdOK")->click();
-        QCOMPARE(body(), expected);
+        QCOMPARE(body(), result);
         m_surface->ExecCommand("UNDO");
         QCOMPARE(m_surface->DocumentHTML(), before);
     }
@@ -211,7 +211,7 @@ private Q_SLOTS:
         dialog->findChild<QLineEdit *>("txtSource")->setText("images/a.png");
         dialog->findChild<QLineEdit *>("txtAlt")->setText("شعار");
         dialog->findChild<QPushButton *>("cmdOK")->click();
-        QCOMPARE(body(), QStringLiteral("<p><img src=\"images/a.png\" alt=\"شعار\"></p>"));
+        QCOMPARE(body(), QStringLiteral("<p><img src=\"images/a.png\" alt=\"شعار\">x</p>"));
     }
 };
 

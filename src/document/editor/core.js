@@ -321,7 +321,9 @@
     }
 
     function flushUserRecords() {
-        if (observer)
+        // Inside a step (an engine command run by a module fires input events) the
+        // records belong to that step.
+        if (observer && !stepDepth)
             userRecords(observer.takeRecords());
     }
 

@@ -91,6 +91,6 @@
         };
     };
 
-    qv.onStateChanged(() => show(!!qv.state.showDetails));
-    show(!!qv.state.showDetails);
+    qv.onStateChanged(() => qv.onReady(() => show(!!qv.state.showDetails)));
+    qv.onReady(() => show(!!qv.state.showDetails));
 })();

@@ -126,7 +126,7 @@
 
     // Selects from the start of the first occurrence of `from` to the end of the first
     // occurrence of `to` after it; with `to` empty, puts the caret before `from`.
-    qv.api.selectText = function (from, to) {
+    qv.api.selectBetween = function (from, to) {
         if (!from || !document.body) return false;
         const idx = index();
         const start = idx.text.indexOf(String(from));

@@ -10,8 +10,7 @@
     }
 
     function currentRange() {
-        const sel = document.getSelection();
-        return sel && sel.rangeCount ? sel.getRangeAt(0) : null;
+        return qv.selectionRange();
     }
 
     function linkAround(node) {

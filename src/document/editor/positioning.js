@@ -24,9 +24,9 @@
     }
 
     function caretElement() {
-        const sel = document.getSelection();
-        if (!sel || !sel.rangeCount) return null;
-        const el = elementOf(sel.getRangeAt(0).startContainer);
+        const range = qv.selectionRange();
+        if (!range) return null;
+        const el = elementOf(range.startContainer);
         return el && document.body && document.body.contains(el) && el !== document.body ? el : null;
     }
 
@@ -81,9 +81,12 @@
         return { x: r.left + container.clientLeft - container.scrollLeft, y: r.top + container.clientTop - container.scrollTop };
     }
 
+    // Positions and sizes set with the mouse (here and by the selection frame's
+    // handles) go to the nearest grid line while SnapToGrid is on.
     function snap(v) {
         return qv.state.snapToGrid ? Math.round(v / GRID) * GRID : Math.round(v);
     }
+    qv.snap = snap;
 
     // ---- MAKE_ABSOLUTE ---------------------------------------------------------------
 

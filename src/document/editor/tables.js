@@ -16,8 +16,7 @@
     }
 
     function currentRange() {
-        const sel = document.getSelection();
-        return sel && sel.rangeCount ? sel.getRangeAt(0) : null;
+        return qv.selectionRange();
     }
 
     function cellOf(node) {
