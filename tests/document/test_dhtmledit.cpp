@@ -3,10 +3,12 @@
 // (page scripts inert, charset kept, no editing artefacts in what the program reads).
 #include "dhtmledit.h"
 #include "pagecodec.h"
+#include "surface_engine.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -321,6 +323,166 @@ private Q_SLOTS:
         QVERIFY(bytes.contains(QByteArray(encoder(QStringLiteral("مرحبا بالعالم")))));
         QCOMPARE(surface->LoadDocument(saved), qint64(0));
         QVERIFY(surface->DocumentHTML().contains(QStringLiteral("☺مرحبا بالعالم")));
+    }
+
+    void relativePicturesLoadFromThePageFolder_data()
+    {
+        QTest::addColumn<QString>("src");
+        QTest::newRow("slash") << "surface_images/surface_dot.png";
+        QTest::newRow("backslash") << "surface_images\\surface_dot.png";
+        QTest::newRow("up and down") << "../site/surface_images/surface_dot.png";
+    }
+    void relativePicturesLoadFromThePageFolder()
+    {
+        QFETCH(QString, src);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("site/surface_images")));
+        QVERIFY(QFile::copy(QStringLiteral(QUORVEL_TEST_DATA_DIR "/surface_images/surface_dot.png"),
+                            dir.filePath(QStringLiteral("site/surface_images/surface_dot.png"))));
+        const QString path = dir.filePath(QStringLiteral("site/page.htm"));
+        QVERIFY(quorvel::writePageFile(path, page(QStringLiteral("<p><img id=\"pic\" src=\"%1\"></p>").arg(src))));
+        QCOMPARE(surface->LoadDocument(path), qint64(0));
+        QTRY_COMPARE(surface->elementRect(handle(QStringLiteral("pic"))).size(), QSize(37, 23));
+        QVERIFY(surface->DocumentHTML().contains(src.toHtmlEscaped()));
+    }
+
+    void onlyLocalRequestsPass_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("page") << "qvpage://local/home/u/page.htm" << true;
+        QTest::newRow("file") << "file:///home/u/a.png" << true;
+        QTest::newRow("data") << "data:image/png;base64,AAAA" << true;
+        QTest::newRow("blob") << "blob:qvpage://local/1234" << true;
+        QTest::newRow("about") << "about:blank" << true;
+        QTest::newRow("http") << "http://example.com/a.png" << false;
+        QTest::newRow("https") << "https://example.com/counter.js" << false;
+        QTest::newRow("ftp") << "ftp://example.com/a" << false;
+        QTest::newRow("websocket") << "wss://example.com/" << false;
+    }
+    void onlyLocalRequestsPass()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, allowed);
+        QCOMPARE(surface::OfflineInterceptor::allowed(QUrl(url)), allowed);
+    }
+
+    void elementChangesAreUndoSteps()
+    {
+        load(QStringLiteral("<table id=\"t\"><tr><td id=\"c\">cell</td></tr></table>"));
+        const QString original = surface->DocumentHTML();
+        const quint64 cell = handle(QStringLiteral("c"));
+        QVERIFY(surface->setElementAttribute(cell, QStringLiteral("bgColor"), QStringLiteral("#FF8000")));
+        QVERIFY(surface->setElementAttribute(cell, QStringLiteral("width"), QStringLiteral("50%")));
+        QCOMPARE(surface->element(cell).attribute(QStringLiteral("bgcolor")), QStringLiteral("#FF8000"));
+        QVERIFY(surface->setElementInnerHTML(cell, QStringLiteral("<b>new</b>")));
+        QVERIFY(surface->setDocumentTitle(QStringLiteral("عنوان جديد")));
+        QCOMPARE(surface->DocumentTitle(), QStringLiteral("عنوان جديد"));
+        QVERIFY(surface->removeElementAttribute(cell, QStringLiteral("width")));
+        const QString edited = surface->DocumentHTML();
+        QVERIFY(edited.contains(QLatin1String("<td id=\"c\" bgcolor=\"#FF8000\"><b>new</b></td>")));
+        for (int i = 0; i < 5; ++i)
+            surface->ExecCommand(QStringLiteral("UNDO"));
+        QCOMPARE(surface->DocumentHTML(), original);
+        for (int i = 0; i < 5; ++i)
+            surface->ExecCommand(QStringLiteral("REDO"));
+        QCOMPARE(surface->DocumentHTML(), edited);
+        // The replaced element's handle is gone; unknown handles fail without effect.
+        QVERIFY(surface->setElementOuterHTML(handle(QStringLiteral("t")), QStringLiteral("<hr id=\"h\">")));
+        QVERIFY(!surface->element(cell).isValid());
+        QVERIFY(!surface->setElementAttribute(cell, QStringLiteral("width"), QStringLiteral("1")));
+        QVERIFY(!surface->setElementAttribute(987654, QStringLiteral("width"), QStringLiteral("1")));
+    }
+
+    void handlesSurviveUndoAndRedo()
+    {
+        load(QStringLiteral("<p id=\"p\">text</p>"));
+        QVERIFY(surface->selectText(handle(QStringLiteral("p")), 4, 4));
+        QVERIFY(surface->pasteHTML(QStringLiteral("<span id=\"s\">new</span>")));
+        const quint64 span = handle(QStringLiteral("s"));
+        QVERIFY(span != 0);
+        surface->ExecCommand(QStringLiteral("UNDO"));
+        QVERIFY(!surface->element(span).isValid());
+        surface->ExecCommand(QStringLiteral("REDO"));
+        QCOMPARE(surface->element(span).innerText, QStringLiteral("new"));
+        QCOMPARE(handle(QStringLiteral("s")), span);
+    }
+
+    void keyboardEditing()
+    {
+        load(QStringLiteral("<p id=\"p\">ab<img id=\"i\" src=\"x.png\" width=\"20\" height=\"20\">cd</p>"));
+        const QString original = surface->DocumentHTML();
+        surface->SetFocus();
+        // Arabic typing arrives as key events with text.
+        QVERIFY(surface->selectText(handle(QStringLiteral("p")), 0, 0));
+        for (const QChar c : QStringLiteral("سلام")) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(input(), &press);
+            QApplication::sendEvent(input(), &release);
+        }
+        QTRY_VERIFY(body().contains(QStringLiteral("سلامab")));
+        // A selected object goes with Delete, as one step; keys do not type over it.
+        QVERIFY(surface->selectObject(handle(QStringLiteral("i"))));
+        QTest::keyClick(input(), Qt::Key_X);
+        QTest::keyClick(input(), Qt::Key_Delete);
+        QTRY_VERIFY(!body().contains(QLatin1String("<img")));
+        QVERIFY(!body().contains(QLatin1String("x<")));
+        QCOMPARE(surface->selectionType(), QStringLiteral("None"));
+        // Ctrl+Z walks the surface's own history: the deletion, then the typing.
+        QTest::keyClick(input(), Qt::Key_Z, Qt::ControlModifier);
+        QTRY_VERIFY(body().contains(QLatin1String("<img")));
+        QTest::keyClick(input(), Qt::Key_Z, Qt::ControlModifier);
+        QTRY_COMPARE(surface->DocumentHTML(), original);
+        QTest::keyClick(input(), Qt::Key_Y, Qt::ControlModifier);
+        QTRY_VERIFY(body().contains(QStringLiteral("سلامab")));
+    }
+
+    void clipboardCommands()
+    {
+        load(QStringLiteral("<p id=\"p\">onetwo</p><p id=\"q\">three</p>"));
+        QVERIFY(surface->selectText(handle(QStringLiteral("p")), 0, 3));
+        QCOMPARE(surface->QueryStatus(QStringLiteral("CUT")), int(DHTMLEdit::Enabled));
+        surface->ExecCommand(QStringLiteral("CUT"));
+        QTRY_COMPARE(surface->element(handle(QStringLiteral("p"))).innerText, QStringLiteral("two"));
+        QVERIFY(surface->selectText(handle(QStringLiteral("q")), 5, 5));
+        surface->ExecCommand(QStringLiteral("PASTE"));
+        QTRY_COMPARE(surface->element(handle(QStringLiteral("q"))).innerText, QStringLiteral("threeone"));
+        surface->ExecCommand(QStringLiteral("UNDO"));
+        QCOMPARE(surface->element(handle(QStringLiteral("q"))).innerText, QStringLiteral("three"));
+        surface->ExecCommand(QStringLiteral("SELECTALL"));
+        QCOMPARE(surface->selectedText(), QStringLiteral("two\nthree"));
+        surface->ExecCommand(QStringLiteral("DELETE"));
+        QCOMPARE(surface->selectionType(), QStringLiteral("None"));
+        QVERIFY(!body().contains(QLatin1String("three")));
+    }
+
+    void propertiesReachTheScript()
+    {
+        load(QStringLiteral("<p>x</p>"));
+        QSignalSpy details(surface, &DHTMLEdit::showDetailsChanged);
+        surface->setShowDetails(true);
+        surface->setSnapToGrid(true);
+        QCOMPARE(details.count(), 1);
+        QCOMPARE(surface->callScript(QStringLiteral("state")).toObject().value(QLatin1String("showDetails")).toBool(), true);
+        load(QStringLiteral("<p>y</p>")); // a new document gets the state too
+        const QJsonObject state = surface->callScript(QStringLiteral("state")).toObject();
+        QVERIFY(state.value(QLatin1String("showDetails")).toBool());
+        QVERIFY(state.value(QLatin1String("snapToGrid")).toBool());
+        surface->setShowDetails(false);
+        surface->setSnapToGrid(false);
+        QVERIFY(!surface->callScript(QStringLiteral("state")).toObject().value(QLatin1String("showDetails")).toBool());
+    }
+
+    void hiddenSurfaceLoads()
+    {
+        DHTMLEdit hidden;
+        QCOMPARE(hidden.QueryStatus(QStringLiteral("BOLD")), int(DHTMLEdit::Disabled));
+        QCOMPARE(hidden.DocumentHTML(), QString());
+        QSignalSpy complete(&hidden, &DHTMLEdit::DocumentComplete);
+        QVERIFY(hidden.setDocumentHTML(page(QStringLiteral("<p>مخفي</p>"))));
+        QVERIFY(complete.wait(5000));
+        QVERIFY(hidden.DocumentHTML().contains(QStringLiteral("<p>مخفي</p>")));
     }
 
     void loadErrors()

@@ -886,6 +886,7 @@
         qv.step('title', function () { document.title = String(title); });
         return true;
     };
+    qv.api.state = function () { return qv.state; };
     qv.api.undo = function () { return qv.undo(); };
     qv.api.redo = function () { return qv.redo(); };
 
@@ -915,12 +916,6 @@
     };
     qv.api.pasteHTML = function (html) { return qv.pasteHTML(html); };
 
-    function elementOrThrow(h) {
-        const el = qv.byHandle(h);
-        if (!el)
-            throw new Error('element gone');
-        return el;
-    }
     qv.api.element = function (h) { return qv.snapshot(qv.byHandle(h)); };
     qv.api.elementRect = function (h) {
         const el = qv.byHandle(h);
@@ -939,24 +934,32 @@
         return el ? qv.snapshot(pageTarget(el)) : null;
     };
     qv.api.setAttribute = function (h, name, value) {
-        const el = elementOrThrow(h);
+        const el = qv.byHandle(h);
+        if (!el)
+            return false;
         qv.step('attribute', function () { el.setAttribute(String(name), String(value)); });
         redrawFrame();
         return true;
     };
     qv.api.removeAttribute = function (h, name) {
-        const el = elementOrThrow(h);
+        const el = qv.byHandle(h);
+        if (!el)
+            return false;
         qv.step('attribute', function () { el.removeAttribute(String(name)); });
         redrawFrame();
         return true;
     };
     qv.api.setInnerHTML = function (h, html) {
-        const el = elementOrThrow(h);
+        const el = qv.byHandle(h);
+        if (!el)
+            return false;
         qv.step('innerHTML', function () { el.innerHTML = String(html); });
         return true;
     };
     qv.api.setOuterHTML = function (h, html) {
-        const el = elementOrThrow(h);
+        const el = qv.byHandle(h);
+        if (!el)
+            return false;
         if (!el.parentNode || el === document.documentElement)
             return false;
         if (el === control)
