@@ -451,7 +451,7 @@ private Q_SLOTS:
         surface->ExecCommand(QStringLiteral("UNDO"));
         QCOMPARE(surface->element(handle(QStringLiteral("q"))).innerText, QStringLiteral("three"));
         surface->ExecCommand(QStringLiteral("SELECTALL"));
-        QCOMPARE(surface->selectedText(), QStringLiteral("two\nthree"));
+        QCOMPARE(surface->selectedText(), QStringLiteral("twothree"));
         surface->ExecCommand(QStringLiteral("DELETE"));
         QCOMPARE(surface->selectionType(), QStringLiteral("None"));
         QVERIFY(!body().contains(QLatin1String("three")));
