@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWebEngineView>
 
 namespace {
 
@@ -75,7 +76,7 @@ class TestSurfaceCommands : public QObject
         const QJsonValue grid = m_surface->callScript("tableGrid", {0});
         for (const QJsonValue &row : grid.toObject().value("rows").toArray())
             for (const QJsonValue &v : row.toArray())
-                if (v.toObject().value("text").toString().trimmed() == text)
+                if (v.toObject().value("text").toString() == text)
                     return v.toObject();
         return {};
     }
@@ -169,8 +170,11 @@ private Q_SLOTS:
         QCOMPARE(m_surface->QueryStatus(command), int(DHTMLEdit::Enabled));
         m_surface->ExecCommand(command);
         QCOMPARE(shape(), expected);
+        // The caret stays in a cell of the table, or where the table was.
         if (expected.isEmpty())
             QVERIFY(!m_surface->DocumentHTML().contains("<table", Qt::CaseInsensitive));
+        else
+            QCOMPARE(m_surface->GetActiveElement().tagName, QStringLiteral("TD"));
         m_surface->ExecCommand("UNDO");
         QCOMPARE(m_surface->DocumentHTML(), before);
         m_surface->ExecCommand("REDO");
@@ -203,11 +207,14 @@ private Q_SLOTS:
         load(page(QStringLiteral("<table border=1><tr><td>أ</td><td>ب</td></tr></table>"), dir));
         select("أ");
         m_surface->ExecCommand("INSERTCOL");
-        const QJsonArray row = m_surface->callScript("tableGrid", {0}).toObject().value("rows").toArray().at(0).toArray();
-        QCOMPARE(row.size(), 3);
-        const double current = row.at(0).toObject().value("left").toDouble();
-        const double added = row.at(1).toObject().value("left").toDouble();
-        QVERIFY2(dir == "rtl" ? added < current : added > current, qPrintable(dir));
+        QCOMPARE(shape(), QStringLiteral("أ,_,ب"));
+        const double current = cellNamed("أ").value("left").toDouble();
+        const double added = cellNamed(QStringLiteral("\u00a0")).value("left").toDouble();
+        const double next = cellNamed("ب").value("left").toDouble();
+        if (dir == "rtl")
+            QVERIFY(current > added && added > next);
+        else
+            QVERIFY(current < added && added < next);
         // The caret stays in the cell it was in.
         QCOMPARE(m_surface->GetActiveElement().innerText.trimmed(), QStringLiteral("أ"));
     }
@@ -361,6 +368,52 @@ private Q_SLOTS:
         QVERIFY(m_surface->callScript("moveElementTo", {double(block.handle), 23, 47}).toBool());
         m_surface->setSnapToGrid(false);
         QVERIFY2(m_surface->DocumentHTML().contains(style), qPrintable(m_surface->DocumentHTML()));
+    }
+
+    // Dragging a positioned block by its edge with the mouse moves it, as one undo step;
+    // with SnapToGrid the new position lies on the grid.
+    void dragWithTheMouse_data()
+    {
+        QTest::addColumn<bool>("snap");
+        QTest::addColumn<QString>("style");
+        QTest::newRow("free") << false << "left: 133px; top: 130px;";
+        QTest::newRow("snapped") << true << "left: 130px; top: 130px;";
+    }
+    void dragWithTheMouse()
+    {
+        QFETCH(bool, snap);
+        QFETCH(QString, style);
+        load(page("<p>text</p><div id=\"m\" style=\"position: absolute; left: 100px; top: 100px; "
+                  "width: 100px; height: 50px;\">move</div>"));
+        const QString before = m_surface->DocumentHTML();
+        m_surface->setSnapToGrid(snap);
+        QWidget *input = m_surface->findChild<QWebEngineView *>()->focusProxy();
+        QVERIFY(input);
+        QTest::mousePress(input, Qt::LeftButton, {}, QPoint(102, 120));
+        QTRY_COMPARE(m_surface->selectionType(), QStringLiteral("Control"));
+        QMouseEvent move(QEvent::MouseMove, QPointF(120, 140), input->mapToGlobal(QPointF(120, 140)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(input, &move);
+        QMouseEvent last(QEvent::MouseMove, QPointF(135, 150), input->mapToGlobal(QPointF(135, 150)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(input, &last);
+        QTest::mouseRelease(input, Qt::LeftButton, {}, QPoint(135, 150));
+        QTRY_VERIFY2(m_surface->DocumentHTML().contains(style), qPrintable(m_surface->DocumentHTML()));
+        m_surface->setSnapToGrid(false);
+        QCOMPARE(m_surface->GetActiveElement().attribute("id"), QStringLiteral("m"));
+        m_surface->ExecCommand("UNDO");
+        QCOMPARE(m_surface->DocumentHTML(), before);
+    }
+
+    // Details switched on before a page loads show on that page.
+    void detailsFollowLoading()
+    {
+        m_surface->setShowDetails(true);
+        load(page("<p>a<!--kept-->b</p>"));
+        const QJsonObject shown = m_surface->callScript("shownDetails").toObject();
+        m_surface->setShowDetails(false);
+        QCOMPARE(shown.value("on").toBool(), true);
+        QCOMPARE(shown.value("comments").toArray(), QJsonArray{"kept"});
     }
 
     // ShowDetails shows markers for what is invisible and changes nothing in the page.

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -198,6 +199,59 @@ private Q_SLOTS:
         m_surface->ExecCommand("HYPERLINK", DHTMLEdit::DontPromptUser, QStringLiteral("b.htm"));
         QVERIFY(!m_surface->findChild<LinkDialog *>());
         QCOMPARE(body(), QStringLiteral("<p><a href=\"b.htm\">موقعنا</a></p>"));
+    }
+
+    quint64 handleOf(const QString &id)
+    {
+        return quint64(m_surface->callScript("elementById", {id}).toObject().value("handle").toDouble());
+    }
+
+    void selectObject(const QString &id)
+    {
+        QVERIFY(m_surface->callScript("selectControl", {double(handleOf(id))}).toBool());
+        QCOMPARE(m_surface->selectionType(), QStringLiteral("Control"));
+    }
+
+    // The selected picture: the dialog shows its address and text and changes both in
+    // one step.
+    void editPicture()
+    {
+        load(page("<p><img id=\"i\" src=\"a.png\" alt=\"قديم\"></p>"));
+        const QString before = m_surface->DocumentHTML();
+        selectObject("i");
+        QCOMPARE(m_surface->QueryStatus("IMAGE"), int(DHTMLEdit::Enabled));
+        auto *dialog = openDialog<ImageDialog>("IMAGE");
+        QVERIFY(dialog);
+        QCOMPARE(dialog->source(), QStringLiteral("a.png"));
+        QCOMPARE(dialog->alternative(), QStringLiteral("قديم"));
+        dialog->findChild<QLineEdit *>("txtSource")->setText("images/b.png");
+        dialog->findChild<QLineEdit *>("txtAlt")->setText("جديد");
+        dialog->findChild<QPushButton *>("cmdOK")->click();
+        QCOMPARE(body(), QStringLiteral("<p><img id=\"i\" src=\"images/b.png\" alt=\"جديد\"></p>"));
+        m_surface->ExecCommand("UNDO");
+        QCOMPARE(m_surface->DocumentHTML(), before);
+    }
+
+    // A selected picture becomes a link as a whole.
+    void linkAPicture()
+    {
+        load(page("<p><img id=\"i\" src=\"a.png\"></p>"));
+        selectObject("i");
+        m_surface->ExecCommand("HYPERLINK", DHTMLEdit::DontPromptUser, QStringLiteral("b.htm"));
+        QCOMPARE(body(), QStringLiteral("<p><a href=\"b.htm\"><img id=\"i\" src=\"a.png\"></a></p>"));
+    }
+
+    // Objects other than pictures take neither a link nor a picture.
+    void notForOtherObjects()
+    {
+        load(page("<table id=\"t\" border=\"1\"><tbody><tr><td>x</td></tr></tbody></table>"));
+        const QString before = m_surface->DocumentHTML();
+        selectObject("t");
+        QCOMPARE(m_surface->QueryStatus("HYPERLINK"), int(DHTMLEdit::Disabled));
+        QCOMPARE(m_surface->QueryStatus("IMAGE"), int(DHTMLEdit::Disabled));
+        QVERIFY(!openDialog<LinkDialog>("HYPERLINK"));
+        QVERIFY(!openDialog<ImageDialog>("IMAGE"));
+        QCOMPARE(m_surface->DocumentHTML(), before);
     }
 
     void insertPicture()
