@@ -1,0 +1,175 @@
+#include "sourcecolormap.h"
+
+#include <algorithm>
+
+namespace quorvel {
+
+namespace {
+
+constexpr char16_t ParagraphSeparator = 0x2029;
+
+// Where the line that starts at `from` ends: the next "\n" or U+2029, or the text's end.
+class LineBreaks
+{
+public:
+    explicit LineBreaks(QStringView text)
+        : m_text(text)
+    {
+    }
+
+    qsizetype next(qsizetype from)
+    {
+        if (m_newline < from)
+            m_newline = find(u'\n', from);
+        if (m_separator < from)
+            m_separator = find(ParagraphSeparator, from);
+        return std::min(m_newline, m_separator);
+    }
+
+private:
+    qsizetype find(char16_t c, qsizetype from) const
+    {
+        const qsizetype at = m_text.indexOf(QChar(c), from);
+        return at < 0 ? m_text.size() : at;
+    }
+
+    QStringView m_text;
+    qsizetype m_newline = -1;
+    qsizetype m_separator = -1;
+};
+
+} // namespace
+
+void SourceColorMap::appendRun(std::vector<SourceColorRun> &runs, int start, int length, SourceColorRole role)
+{
+    if (length <= 0)
+        return;
+    if (!runs.empty() && runs.back().role == role && runs.back().end() == start) {
+        runs.back().length += length;
+        return;
+    }
+    runs.push_back({start, length, role});
+}
+
+void SourceColorMap::copyRuns(std::vector<SourceColorRun> &out, const std::vector<SourceColorRun> &in,
+                              int begin, int end, int shift)
+{
+    for (const SourceColorRun &run : in) {
+        const int from = std::max(run.start, begin);
+        const int to = std::min(run.end(), end);
+        if (from < to)
+            appendRun(out, from + shift, to - from, run.role);
+    }
+}
+
+void SourceColorMap::assign(QStringView text, const std::vector<SourceColorRange> &ranges)
+{
+    m_lines.clear();
+    LineBreaks breaks(text);
+    size_t r = 0;
+    qsizetype lineStart = 0;
+    for (;;) {
+        const qsizetype lineEnd = breaks.next(lineStart);
+        Line line;
+        line.length = int(lineEnd - lineStart);
+        while (r < ranges.size() && ranges[r].start < lineEnd) {
+            const SourceColorRange &range = ranges[r];
+            const qsizetype from = std::max(range.start, lineStart);
+            const qsizetype to = std::min(range.end(), lineEnd);
+            appendRun(line.runs, int(from - lineStart), int(to - from), range.role);
+            if (range.end() > lineEnd + 1)
+                break; // it goes on in the next line
+            ++r;
+        }
+        m_lines.push_back(std::move(line));
+        if (lineEnd >= text.size())
+            break;
+        lineStart = lineEnd + 1;
+    }
+}
+
+std::optional<SourceColorRole> SourceColorMap::roleAt(int line, int column) const
+{
+    for (const SourceColorRun &run : runs(line)) {
+        if (column < run.start)
+            break;
+        if (column < run.end())
+            return run.role;
+    }
+    return std::nullopt;
+}
+
+bool SourceColorMap::replace(int line, int column, qsizetype removed, const std::vector<int> &insertedLines)
+{
+    const int count = lineCount();
+    if (line < 0 || line >= count || column < 0 || column > lineLength(line) || removed < 0
+        || insertedLines.empty()) {
+        clear();
+        return false;
+    }
+
+    // Where the removed characters end: lastLine, lastColumn.
+    int lastLine = line;
+    int lastColumn = column;
+    qsizetype left = removed;
+    while (left > 0) {
+        const int rest = lineLength(lastLine) - lastColumn;
+        if (left <= rest) {
+            lastColumn += int(left);
+            break;
+        }
+        left -= rest + 1; // the rest of the line and its line break
+        ++lastLine;
+        lastColumn = 0;
+        if (lastLine >= count) {
+            clear();
+            return false;
+        }
+    }
+
+    // The colour at the caret, which the inserted text takes.
+    std::optional<SourceColorRole> caret;
+    if (column > 0)
+        caret = roleAt(line, column - 1);
+    else if (lastColumn < lineLength(lastLine))
+        caret = roleAt(lastLine, lastColumn);
+
+    auto appendInserted = [&](Line &to, int start, int length) {
+        if (caret)
+            appendRun(to.runs, start, length, *caret);
+    };
+
+    const Line &first = m_lines[size_t(line)];
+    const Line &last = m_lines[size_t(lastLine)];
+    const int suffix = last.length - lastColumn;
+    const size_t pieces = insertedLines.size();
+    std::vector<Line> replacement(pieces);
+
+    Line &head = replacement.front();
+    copyRuns(head.runs, first.runs, 0, column, 0);
+    appendInserted(head, column, insertedLines.front());
+    head.length = column + insertedLines.front();
+    for (size_t i = 1; i < pieces; ++i) {
+        Line &middle = replacement[i];
+        middle.length = insertedLines[i];
+        appendInserted(middle, 0, insertedLines[i]);
+    }
+    Line &tail = replacement.back();
+    copyRuns(tail.runs, last.runs, lastColumn, last.length, tail.length - lastColumn);
+    tail.length += suffix;
+
+    const auto begin = m_lines.begin() + line;
+    const auto end = m_lines.begin() + lastLine + 1;
+    const qsizetype taken = end - begin;
+    const auto given = qsizetype(pieces);
+    // Overwrite what is shared, then insert or erase the difference.
+    std::move(replacement.begin(), replacement.begin() + std::min(taken, given), begin);
+    if (given > taken)
+        m_lines.insert(begin + taken, std::make_move_iterator(replacement.begin() + taken),
+                       std::make_move_iterator(replacement.end()));
+    else if (taken > given)
+        m_lines.erase(begin + given, end);
+    return true;
+}
+
+} // namespace quorvel

@@ -1,0 +1,321 @@
+#include "sourceview.h"
+
+#include "colorconv.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPointer>
+#include <QProgressBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+
+using quorvel::SourceColorizer;
+using quorvel::SourceColorRange;
+using quorvel::SourceColorRun;
+
+namespace {
+
+// Characters scanned between two looks at the event queue while colouring with progress.
+constexpr qsizetype SliceCharacters = 1 << 20;
+
+QString withNewlines(QString text)
+{
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    return text;
+}
+
+} // namespace
+
+std::array<QColor, 4> SourceView::colorsFromIntegers(const std::array<qint32, 4> &bgr)
+{
+    std::array<QColor, 4> colors;
+    for (size_t i = 0; i < bgr.size(); ++i) {
+        const quorvel::Rgb rgb = quorvel::ColorToRGB(bgr[i]);
+        colors[i] = QColor(rgb.red, rgb.green, rgb.blue);
+    }
+    return colors;
+}
+
+SourceView::SourceView(QWidget *parent)
+    : QPlainTextEdit(parent)
+{
+    // Markup reads left to right whatever the program's direction; the text layout still
+    // orders and shapes each Arabic run inside a line.
+    setLayoutDirection(Qt::LeftToRight);
+    QTextOption option = document()->defaultTextOption();
+    option.setTextDirection(Qt::LeftToRight);
+    option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+    document()->setDefaultTextOption(option);
+
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSize(9);
+    font.setStyleHint(QFont::SansSerif);
+    setFont(font);
+
+    connect(document(), &QTextDocument::contentsChange, this, &SourceView::onContentsChange);
+    connect(this, &QPlainTextEdit::selectionChanged, this, &SourceView::emitEditState);
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &SourceView::emitEditState);
+    if (QClipboard *clipboard = QGuiApplication::clipboard())
+        connect(clipboard, &QClipboard::dataChanged, this, &SourceView::emitEditState);
+}
+
+SourceView::~SourceView() = default;
+
+bool SourceView::colourAll(const std::array<QColor, 4> &sourceColors, QProgressBar *progress)
+{
+    if (m_colouring)
+        return false;
+    m_colouring = true;
+    QPointer<SourceView> self(this);
+    const bool done = colourSlices(sourceColors, progress);
+    if (!self)
+        return false; // closed meanwhile: touch nothing
+    m_colouring = false;
+    return done;
+}
+
+bool SourceView::colourSlices(const std::array<QColor, 4> &sourceColors, QProgressBar *progressBar)
+{
+    clearColours();
+    for (size_t i = 0; i < m_formats.size(); ++i) {
+        m_formats[i] = QTextCharFormat();
+        m_formats[i].setForeground(sourceColors[i]);
+    }
+
+    // The scan runs over the document's own text, whose positions are the view's.
+    const QString text = document()->toRawText();
+    const quint64 edits = m_edits;
+    QPointer<SourceView> self(this);
+    QPointer<QProgressBar> progress(progressBar);
+    if (progress) {
+        progress->setRange(0, 100);
+        progress->setValue(0);
+    }
+
+    std::vector<SourceColorRange> ranges;
+    ranges.reserve(size_t(text.size() / 32));
+    SourceColorizer scanner(text);
+    while (scanner.run(SliceCharacters, ranges)) {
+        if (!progress)
+            continue;
+        // The scan fills nine tenths of the bar, the lines the rest.
+        progress->setValue(int(scanner.position() * 90 / qMax<qsizetype>(1, text.size())));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (!self || m_edits != edits)
+            return false;
+    }
+
+    m_colors.assign(text, ranges);
+    if (progress)
+        progress->setValue(progress->maximum());
+    viewport()->update();
+    return true;
+}
+
+void SourceView::clearColours()
+{
+    m_colors.clear();
+    viewport()->update();
+}
+
+QString SourceView::sourceText() const
+{
+    return withNewlines(document()->toRawText());
+}
+
+int SourceView::selStart() const
+{
+    return textCursor().selectionStart();
+}
+
+int SourceView::selLength() const
+{
+    const QTextCursor cursor = textCursor();
+    return cursor.selectionEnd() - cursor.selectionStart();
+}
+
+QString SourceView::selText() const
+{
+    return withNewlines(textCursor().selectedText());
+}
+
+void SourceView::setSel(int start, int length)
+{
+    const int size = document()->characterCount() - 1;
+    start = qBound(0, start, size);
+    const int end = qBound(start, start + qMax(0, length), size);
+    QTextCursor cursor(document());
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+int SourceView::lineFromChar(int position) const
+{
+    const QTextBlock block = document()->findBlock(qBound(0, position, document()->characterCount() - 1));
+    return block.isValid() ? block.blockNumber() : 0;
+}
+
+void SourceView::replaceSelection(const QString &text, bool selectInserted)
+{
+    QTextCursor cursor = textCursor();
+    const int start = cursor.selectionStart();
+    cursor.insertText(text);
+    if (selectInserted)
+        cursor.setPosition(start, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+void SourceView::cut()
+{
+    copy();
+    if (hasSelectedText())
+        replaceSelection(QString());
+}
+
+void SourceView::copy()
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        return;
+    clipboard->clear();
+    clipboard->setText(selText());
+}
+
+void SourceView::paste()
+{
+    const QClipboard *clipboard = QGuiApplication::clipboard();
+    const QString text = clipboard ? clipboard->text() : QString();
+    if (!text.isEmpty())
+        replaceSelection(text);
+}
+
+void SourceView::deleteSelection()
+{
+    if (hasSelectedText())
+        replaceSelection(QString());
+}
+
+bool SourceView::hasSelectedText() const
+{
+    return textCursor().hasSelection();
+}
+
+bool SourceView::canPaste()
+{
+    const QClipboard *clipboard = QGuiApplication::clipboard();
+    return clipboard && !clipboard->text().isEmpty();
+}
+
+void SourceView::emitEditState()
+{
+    Q_EMIT editStateChanged(hasSelectedText(), canPaste());
+}
+
+void SourceView::keyPressEvent(QKeyEvent *event)
+{
+    // Backspace over a selection acts as Delete: the selection goes, nothing before it.
+    if (event->key() == Qt::Key_Backspace && hasSelectedText() && !isReadOnly()) {
+        deleteSelection();
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+QMimeData *SourceView::createMimeDataFromSelection() const
+{
+    // The source is plain text: offer it as such, exactly as held.
+    auto *data = new QMimeData;
+    data->setText(selText());
+    return data;
+}
+
+void SourceView::onContentsChange(int position, int removed, int added)
+{
+    ++m_edits;
+    if (m_colors.isEmpty())
+        return;
+    const QTextDocument *doc = document();
+    const QTextBlock first = doc->findBlock(position);
+    const QTextBlock last = doc->findBlock(position + added);
+    if (!first.isValid() || !last.isValid()) {
+        clearColours();
+        return;
+    }
+    const int column = position - first.position();
+    std::vector<int> inserted;
+    if (first == last) {
+        inserted.push_back(added);
+    } else {
+        inserted.push_back(first.length() - 1 - column);
+        for (QTextBlock b = first.next(); b.isValid() && b != last; b = b.next())
+            inserted.push_back(b.length() - 1);
+        inserted.push_back(position + added - last.position());
+    }
+    if (!m_colors.replace(first.blockNumber(), column, removed, inserted)
+        || m_colors.lineCount() != doc->blockCount())
+        clearColours();
+}
+
+void SourceView::paintEvent(QPaintEvent *event)
+{
+    applyVisibleColours();
+    QPlainTextEdit::paintEvent(event);
+}
+
+void SourceView::applyVisibleColours()
+{
+    QTextBlock block = firstVisibleBlock();
+    if (!block.isValid())
+        return;
+    if (!m_colors.isEmpty() && m_colors.lineCount() != document()->blockCount())
+        m_colors.clear(); // out of step: better no colours than wrong ones
+
+    const QPointF offset = contentOffset();
+    const qreal bottom = viewport()->height();
+    qreal top = blockBoundingGeometry(block).translated(offset).top();
+    QList<QTextLayout::FormatRange> scratch;
+    while (block.isValid() && top <= bottom) {
+        if (applyColours(block, scratch)) {
+            // New formats mark the line as changed in the document. Hand that change to
+            // the layout at once, so that it is not taken for part of the next edit; a
+            // range reaching into the next line makes the layout only forget the lines,
+            // which are laid out once, when measured below.
+            const QTextBlock next = block.next();
+            document()->markContentsDirty(block.position(), block.length() + (next.isValid() ? 1 : 0));
+        }
+        top += blockBoundingRect(block).height();
+        block = block.next();
+    }
+}
+
+bool SourceView::applyColours(const QTextBlock &block, QList<QTextLayout::FormatRange> &scratch)
+{
+    QTextLayout *layout = block.layout();
+    if (!layout || !layout->preeditAreaText().isEmpty())
+        return false; // an input method is composing here; its formats come first
+    const int line = block.blockNumber();
+    if (m_colors.isEmpty()) {
+        if (layout->formats().isEmpty())
+            return false;
+        layout->clearFormats();
+        return true;
+    }
+    if (!m_colors.isDirty(line))
+        return false;
+    scratch.clear();
+    for (const SourceColorRun &run : m_colors.runs(line))
+        scratch.append({run.start, run.length, m_formats[size_t(run.role)]});
+    layout->setFormats(scratch);
+    m_colors.markClean(line);
+    return true;
+}
