@@ -129,6 +129,8 @@ public:
     bool loadOk = false;
     bool scriptReady = false;
     QEventLoop *loadLoop = nullptr;
+    bool emittingDisplay = false; // DisplayChanged handlers are running
+    bool displayAgain = false;    // and the display changed again meanwhile
 
     bool showDetails = false;
     bool snapToGrid = false;
@@ -213,7 +215,20 @@ void DHTMLEdit::Private::onEvent(const QString &name, const QJsonObject &payload
         return;
     const qreal zoom = view->zoomFactor();
     if (name == QLatin1String("display")) {
-        Q_EMIT q->DisplayChanged();
+        // Handlers query the surface and so let more events in; a change that arrives
+        // meanwhile runs the handlers once more afterwards instead of nesting them.
+        if (emittingDisplay) {
+            displayAgain = true;
+            return;
+        }
+        QPointer<DHTMLEdit> guard(q);
+        emittingDisplay = true;
+        do {
+            displayAgain = false;
+            Q_EMIT q->DisplayChanged();
+        } while (guard && loaded && displayAgain);
+        if (guard)
+            emittingDisplay = false;
     } else if (name == QLatin1String("contextmenu")) {
         Q_EMIT q->ShowContextMenu(qRound(payload.value(QLatin1String("x")).toDouble() * zoom),
                                   qRound(payload.value(QLatin1String("y")).toDouble() * zoom));

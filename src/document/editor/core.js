@@ -221,6 +221,20 @@
             text += (dt.publicId ? '' : ' SYSTEM') + ' "' + dt.systemId + '"';
         return text + '>';
     }
+    // Our overlay is taken out while the root is written, so that a page without other
+    // artefacts needs no cleaned copy.
+    function rootHTML(root) {
+        const box = overlayBox && overlayBox.parentNode === root ? overlayBox : null;
+        const next = box ? box.nextSibling : null;
+        if (box)
+            root.removeChild(box);
+        try {
+            return cleanOuterHTML(root);
+        } finally {
+            if (box)
+                root.insertBefore(box, next);
+        }
+    }
     qv.documentHTML = function () {
         const parts = [];
         for (const node of document.childNodes) {
@@ -229,7 +243,7 @@
             else if (node.nodeType === Node.COMMENT_NODE)
                 parts.push('<!--' + node.data + '-->');
             else if (node.nodeType === Node.ELEMENT_NODE)
-                parts.push(cleanOuterHTML(node));
+                parts.push(rootHTML(node));
         }
         return parts.join('\n');
     };
