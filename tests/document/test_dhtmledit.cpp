@@ -231,6 +231,10 @@ private Q_SLOTS:
         QTest::newRow("at the caret") << 3 << 3 << "<b>X</b>" << "<p id=\"p\">abc<b>X</b>def</p>";
         QTest::newRow("over a selection") << 1 << 5 << "<i>Y</i>" << "<p id=\"p\">a<i>Y</i>f</p>";
         QTest::newRow("empty deletes the selection") << 1 << 5 << "" << "<p id=\"p\">af</p>";
+        QTest::newRow("paragraph split for a block") << 3 << 3 << "<div>X</div>"
+                                                     << "<p id=\"p\">abc</p><div>X</div><p>def</p>";
+        QTest::newRow("block at the start") << 0 << 0 << "<p>X</p>" << "<p>X</p><p id=\"p\">abcdef</p>";
+        QTest::newRow("block at the end") << 6 << 6 << "<ul><li>X</li></ul>" << "<p id=\"p\">abcdef</p><ul><li>X</li></ul>";
         QTest::newRow("font and class kept") << 0 << 0 << "<font face=\"Tahoma\" class=\"k\">Z</font>"
                                              << "<p id=\"p\"><font face=\"Tahoma\" class=\"k\">Z</font>abcdef</p>";
     }

@@ -871,6 +871,7 @@
         document.designMode = 'on';
         try {
             document.execCommand('styleWithCSS', false, false);
+            document.execCommand('defaultParagraphSeparator', false, 'p');
         } catch (e) { /* not critical */ }
         observer = new MutationObserver(userRecords);
         observer.observe(document, { subtree: true, childList: true, attributes: true,
@@ -904,6 +905,54 @@
     qv.api.undo = function () { return qv.undo(); };
     qv.api.redo = function () { return qv.redo(); };
 
+    // A paragraph cannot hold blocks: the HTML parser would close it before them when the
+    // page is read again, and the page would change its structure. So a fragment with
+    // blocks splits the paragraph (heading, ...) at the caret and goes between the halves.
+    const HOLDS_NO_BLOCKS = new Set(['P', 'H1', 'H2', 'H3', 'H4', 'H5', 'H6', 'PRE', 'ADDRESS']);
+    const BLOCKS = new Set(['P', 'DIV', 'H1', 'H2', 'H3', 'H4', 'H5', 'H6', 'UL', 'OL', 'DL', 'PRE',
+        'BLOCKQUOTE', 'ADDRESS', 'CENTER', 'FORM', 'HR', 'FIELDSET', 'MENU', 'DIR', 'LISTING', 'XMP']);
+    function hasBlocks(fragment) {
+        for (const node of fragment.childNodes) {
+            if (node.nodeType !== Node.ELEMENT_NODE)
+                continue;
+            if (BLOCKS.has(node.tagName) || (node.tagName === 'TABLE' && document.compatMode === 'CSS1Compat'))
+                return true;
+        }
+        return false;
+    }
+    function isEmptyContent(node) {
+        return !node.textContent.trim()
+            && !node.querySelector('img,input,select,textarea,button,object,embed,iframe,hr,table');
+    }
+    function splitForBlocks(range, fragment) {
+        if (!hasBlocks(fragment))
+            return;
+        let holder = range.startContainer.nodeType === Node.ELEMENT_NODE
+            ? range.startContainer : range.startContainer.parentElement;
+        while (holder && holder !== document.body && !HOLDS_NO_BLOCKS.has(holder.tagName))
+            holder = holder.parentElement;
+        if (!holder || holder === document.body || !holder.parentNode)
+            return;
+        const before = document.createRange();
+        before.setStart(holder, 0);
+        before.setEnd(range.startContainer, range.startOffset);
+        const after = document.createRange();
+        after.setStart(range.startContainer, range.startOffset);
+        after.setEnd(holder, holder.childNodes.length);
+        if (isEmptyContent(before.cloneContents())) {
+            range.setStartBefore(holder);
+        } else if (isEmptyContent(after.cloneContents())) {
+            range.setStartAfter(holder);
+        } else {
+            const tail = holder.cloneNode(false);
+            tail.removeAttribute('id');
+            tail.appendChild(after.extractContents());
+            holder.parentNode.insertBefore(tail, holder.nextSibling);
+            range.setStartAfter(holder);
+        }
+        range.collapse(true);
+    }
+
     // Inserts the fragment through the DOM, exactly as given: the engine's own insertHTML
     // would strip scripts, handlers, objects and embeds and rewrite fonts and classes.
     qv.pasteHTML = function (html) {
@@ -915,6 +964,7 @@
                 range.deleteContents();
             const fragment = range.createContextualFragment(String(html));
             const last = fragment.lastChild;
+            splitForBlocks(range, fragment);
             range.insertNode(fragment);
             if (last && last.parentNode) {
                 const after = document.createRange();
