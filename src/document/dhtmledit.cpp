@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWebChannel>
+#include <QWebEngineLoadingInfo>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineView>
@@ -269,12 +270,25 @@ DHTMLEdit::DHTMLEdit(QWidget *parent)
 
     connect(d->bridge, &SurfaceBridge::event, this,
             [this](const QString &name, const QJsonObject &payload) { d->onEvent(name, payload); });
-    connect(d->page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
-        if (d->page->url() != d->url && ok)
-            return; // a frame or an earlier document
+    connect(d->page, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo &info) {
+        // Only the document the surface is loading counts: a refused navigation (a refresh
+        // or a link) reports a failed load of its own URL.
+        if (info.url() != d->url || d->loadFinished)
+            return;
+        if (info.status() != QWebEngineLoadingInfo::LoadSucceededStatus
+            && info.status() != QWebEngineLoadingInfo::LoadFailedStatus)
+            return;
         d->loadFinished = true;
-        d->loadOk = ok;
-        if (d->loadLoop && (d->scriptReady || !ok))
+        d->loadOk = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
+        if (d->loadLoop && (d->scriptReady || !d->loadOk))
+            d->loadLoop->quit();
+    });
+    connect(d->page, &QWebEnginePage::renderProcessTerminated, this, [this] {
+        // The page is gone: calls fail at once instead of waiting for their time-out.
+        d->loaded = false;
+        d->scriptReady = false;
+        d->bridge->setConnected(false);
+        if (d->loadLoop)
             d->loadLoop->quit();
     });
 

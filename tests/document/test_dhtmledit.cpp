@@ -489,6 +489,35 @@ private Q_SLOTS:
         QVERIFY(hidden.DocumentHTML().contains(QStringLiteral("<p>مخفي</p>")));
     }
 
+    void pageCannotNavigateAway()
+    {
+        QTemporaryDir dir;
+        QVERIFY(quorvel::writePageFile(dir.filePath(QStringLiteral("other.htm")), page(QStringLiteral("<p>other</p>"))));
+        const QString path = dir.filePath(QStringLiteral("page.htm"));
+        QVERIFY(quorvel::writePageFile(path, QStringLiteral(
+            "<html><head><meta http-equiv=\"refresh\" content=\"0;url=other.htm\"></head>"
+            "<body><p id=\"p\">stay</p><iframe src=\"http://example.com/\"></iframe>"
+            "<form id=\"f\" action=\"other.htm\"><input id=\"s\" type=\"submit\"></form></body></html>")));
+        QCOMPARE(surface->LoadDocument(path), qint64(0));
+        QTest::mouseClick(input(), Qt::LeftButton, {}, pointIn(QStringLiteral("s"), QStringLiteral("centre")));
+        QTest::qWait(1500);
+        QVERIFY(surface->isLoaded());
+        QCOMPARE(surface->element(handle(QStringLiteral("p"))).innerText, QStringLiteral("stay"));
+    }
+
+    void documentHtmlReadsBackUnchanged()
+    {
+        QFile file(QStringLiteral(QUORVEL_TEST_DATA_DIR "/surface_roundtrip.htm"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(surface->setDocumentHTML(QString::fromUtf8(file.readAll())));
+        const QString first = surface->DocumentHTML();
+        QVERIFY(surface->setDocumentHTML(first));
+        QCOMPARE(surface->DocumentHTML(), first);
+        for (const char *kept : {"<!-- before the root -->", "<pre>\n\nindented</pre>", "&lt;not a tag&gt;",
+                                 "&nbsp;", "<style>p { color: red; }</style>", "<!-- after the root -->"})
+            QVERIFY2(first.contains(QLatin1String(kept)), kept);
+    }
+
     void loadErrors()
     {
         QCOMPARE(surface->LoadDocument(QStringLiteral("/no/such/folder/page.htm")), qint64(DHTMLEdit::ErrFileAccess));

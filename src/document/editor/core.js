@@ -162,7 +162,25 @@
         el.removeAttribute(transientName(name));
     };
 
-    // A copy of el without artefacts and transient attributes (only made when needed).
+    // The engine writes <pre>, <textarea> and <listing> without the line feed that must
+    // come first when their text itself starts with one (the parser drops the first), so
+    // every save and load would lose a line. Such pages are written from a mended copy.
+    const LF_KEEPERS = 'pre,textarea,listing';
+    function losesLeadingLineFeed(el) {
+        return el.nodeType === 1 && el.matches(LF_KEEPERS) && el.firstChild
+            && el.firstChild.nodeType === Node.TEXT_NODE && el.firstChild.data.charAt(0) === '\n';
+    }
+    function needsLineFeedMending(el) {
+        if (losesLeadingLineFeed(el))
+            return true;
+        for (const keeper of el.querySelectorAll(LF_KEEPERS))
+            if (losesLeadingLineFeed(keeper))
+                return true;
+        return false;
+    }
+
+    // A copy of el without artefacts and transient attributes, and with the line feeds
+    // above mended (only made when needed).
     function cleanCopy(el) {
         const copy = el.cloneNode(true);
         const all = [copy, ...copy.querySelectorAll('*')];
@@ -174,16 +192,24 @@
             for (const name of node.getAttributeNames())
                 if (name.startsWith(PREFIX))
                     node.removeAttribute(name);
+            if (losesLeadingLineFeed(node))
+                node.firstChild.data = '\n' + node.firstChild.data;
         }
         return copy;
     }
     function cleanOuterHTML(el) {
         const html = el.outerHTML;
-        return html.indexOf(PREFIX) < 0 ? html : cleanCopy(el).outerHTML;
+        return html.indexOf(PREFIX) < 0 && !needsLineFeedMending(el) ? html : cleanCopy(el).outerHTML;
     }
     function cleanInnerHTML(el) {
         const html = el.innerHTML;
-        return html.indexOf(PREFIX) < 0 ? html : cleanCopy(el).innerHTML;
+        if (html.indexOf(PREFIX) < 0 && !needsLineFeedMending(el))
+            return html;
+        // The element's own first line feed belongs to its start tag, not to its content.
+        const copy = cleanCopy(el);
+        if (losesLeadingLineFeed(el))
+            copy.firstChild.data = copy.firstChild.data.substring(1);
+        return copy.innerHTML;
     }
 
     // ---------------------------------------------------------------- snapshots
