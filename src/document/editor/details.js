@@ -12,7 +12,7 @@
         'table[border="0"] > * > tr > td, table[border="0"] > * > tr > th,',
         'table[border=""] > * > tr > td, table[border=""] > * > tr > th',
         '{ outline: 1px dotted #b8b8b8 !important; outline-offset: -1px; }',
-        '[style*="absolute" i], [style*="relative" i]',
+        'body [style*="absolute" i]:not([data-qv-artefact]), body [style*="relative" i]:not([data-qv-artefact])',
         '{ outline: 1px dashed #4070c0 !important; }',
         'form { outline: 1px dashed #c04040 !important; outline-offset: 1px; }',
         'a[name]:not([href])::before { content: "\\2693"; font: 10px sans-serif; color: #3060a0;',

@@ -4,73 +4,81 @@
 (function () {
     'use strict';
 
-    const SKIP = new Set(['SCRIPT', 'STYLE', 'NOSCRIPT', 'TEMPLATE', 'TITLE', 'HEAD', 'OBJECT', 'SELECT']);
+    const SKIP = new Set(['SCRIPT', 'STYLE', 'NOSCRIPT', 'TEMPLATE', 'TITLE', 'HEAD', 'OBJECT', 'SELECT', 'TEXTAREA']);
     const INLINE = new Set(['A', 'ABBR', 'B', 'BDI', 'BDO', 'BIG', 'CITE', 'CODE', 'DFN', 'EM', 'FONT', 'I',
         'KBD', 'LABEL', 'MARK', 'Q', 'S', 'SAMP', 'SMALL', 'SPAN', 'STRIKE', 'STRONG', 'SUB', 'SUP', 'TT',
         'U', 'VAR', 'WBR', 'INS', 'DEL', 'NOBR']);
     const WORD = /[\p{L}\p{N}\p{M}_]/u;
 
+    // Elements whose text is not page text; the walk leaves out their whole subtree.
     function skipped(el) {
-        for (let e = el; e && e !== document.body; e = e.parentElement)
-            if (SKIP.has(e.tagName) || e.hasAttribute('data-qv-artefact')) return true;
-        return false;
-    }
-
-    function blockOf(node) {
-        let e = node.parentElement;
-        while (e && e !== document.body && INLINE.has(e.tagName)) e = e.parentElement;
-        return e;
+        return SKIP.has(el.tagName) || el.hasAttribute('data-qv-artefact');
     }
 
     // Text of the body: `text` with a "\n" at every block change, and for each text node
     // where its characters start in `text`.
     function index() {
         const nodes = [];
-        let text = '';
-        let block = null;
-        const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT | NodeFilter.SHOW_ELEMENT, {
-            acceptNode: n => (n.nodeType === Node.ELEMENT_NODE
-                ? (skipped(n) ? NodeFilter.FILTER_REJECT : NodeFilter.FILTER_SKIP)
-                : NodeFilter.FILTER_ACCEPT),
-        });
-        for (let n = walker.nextNode(); n; n = walker.nextNode()) {
-            const b = blockOf(n);
-            if (b !== block) { text += '\n'; block = b; }
-            nodes.push({ node: n, start: text.length });
-            text += n.data.replace(/\u00a0/g, ' ');
-        }
-        return { text, nodes };
+        const parts = [];
+        let length = 0;
+        let current = null;
+        (function walk(parent, block) {
+            for (let n = parent.firstChild; n; n = n.nextSibling) {
+                if (n.nodeType === Node.TEXT_NODE) {
+                    if (block !== current) { parts.push('\n'); ++length; current = block; }
+                    nodes.push({ node: n, start: length });
+                    parts.push(n.data);
+                    length += n.data.length;
+                } else if (n.nodeType === Node.ELEMENT_NODE && !skipped(n)) {
+                    walk(n, INLINE.has(n.tagName) ? block : n);
+                }
+            }
+        })(document.body, document.body);
+        return { text: parts.join('').replace(/\u00a0/g, ' '), nodes };
     }
 
     // Folds case without changing the length, so positions stay valid.
     function fold(s) {
+        const low = s.toLowerCase();
+        if (low.length === s.length) return low;
         let out = '';
         for (const ch of s) {
-            const low = ch.toLowerCase();
-            out += low.length === ch.length ? low : ch;
+            const c = ch.toLowerCase();
+            out += c.length === ch.length ? c : ch;
         }
         return out;
     }
 
-    // Offset in the index text of a DOM point (the first text position at or after it).
-    function offsetOf(idx, container, offset) {
-        const probe = document.createRange();
-        for (const { node, start } of idx.nodes) {
-            if (node === container) return start + offset;
-            probe.setStart(container, offset);
-            probe.setEnd(container, offset);
-            if (probe.comparePoint(node, 0) >= 0) return start;
+    // The first entry of idx.nodes for which before(entry) is false (entries are in
+    // document order).
+    function firstNotBefore(idx, before) {
+        let lo = 0, hi = idx.nodes.length;
+        while (lo < hi) {
+            const mid = (lo + hi) >> 1;
+            if (before(idx.nodes[mid])) lo = mid + 1; else hi = mid;
         }
-        return idx.text.length;
+        return lo;
     }
 
-    function pointAt(idx, pos, preferEnd) {
-        let hit = null;
-        for (const entry of idx.nodes) {
-            const end = entry.start + entry.node.data.length;
-            if (pos >= entry.start && (pos < end || (preferEnd && pos === end))) { hit = entry; break; }
+    // Offset in the index text of a DOM point (the first text position at or after it).
+    function offsetOf(idx, container, offset) {
+        if (container.nodeType === Node.TEXT_NODE) {
+            const own = idx.nodes.find(e => e.node === container);
+            if (own) return own.start + offset;
         }
-        if (!hit) return null;
+        const probe = document.createRange();
+        probe.setStart(container, offset);
+        const i = firstNotBefore(idx, e => probe.comparePoint(e.node, 0) < 0);
+        return i < idx.nodes.length ? idx.nodes[i].start : idx.text.length;
+    }
+
+    // The text node and offset of a position in the index text; at the end of a node
+    // when preferEnd and the position lies between two nodes.
+    function pointAt(idx, pos, preferEnd) {
+        const i = firstNotBefore(idx, e => e.start + e.node.data.length < pos
+            || (!preferEnd && e.start + e.node.data.length === pos));
+        const hit = idx.nodes[i];
+        if (!hit || pos < hit.start) return null;
         return { node: hit.node, offset: pos - hit.start };
     }
 

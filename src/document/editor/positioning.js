@@ -189,7 +189,13 @@
 
     let drag = null;
 
+    function cancelDrag() {
+        if (drag) drag.ghost.remove();
+        drag = null;
+    }
+
     function startDrag(e) {
+        cancelDrag();
         if (e.button !== 0 || qv.selectionType() !== 'Control') return;
         const el = qv.controlElement();
         if (!isAbsolute(el) || !(e.target instanceof Element) || isArtefact(e.target)) return;
@@ -221,6 +227,8 @@
 
     function moveDrag(e) {
         if (!drag) return;
+        // The button went up outside the view: the drag is over without a move.
+        if (!(e.buttons & 1)) { cancelDrag(); return; }
         const t = landing(drag, e);
         if (Math.abs(e.clientX - drag.x) + Math.abs(e.clientY - drag.y) > 2) drag.moved = true;
         drag.ghost.style.left = (drag.rect.left + t.dx) + 'px';
