@@ -184,11 +184,12 @@ QMdiSubWindow *frmMain::subWindow() const
 
 void frmMain::setVisible(bool visible)
 {
-    QWidget::setVisible(visible);
-    // Showing the window shows its subwindow, maximised, as the active page.
     QMdiSubWindow *sub = subWindow();
-    if (!visible || !sub || sub->isVisible() || m_showingSubWindow)
+    const bool showsSubWindow = visible && sub && !sub->isVisible() && !m_showingSubWindow;
+    QWidget::setVisible(visible);
+    if (!showsSubWindow)
         return;
+    // Showing the window shows its subwindow, maximised, as the active page.
     m_showingSubWindow = true;
     sub->showMaximized();
     if (QMdiArea *area = sub->mdiArea())

@@ -43,6 +43,8 @@ private Q_SLOTS:
 
     // A page full of remote references, a refresh to a remote address and a script that
     // tries to leave: the preview shows the temporary file and nothing reaches the server.
+    // (A navigation a script starts while the page loads stops the rest of the page from
+    // loading, as in any browser, so the text comes first.)
     void previewMakesNoRequest()
     {
         QTcpServer server;
@@ -69,12 +71,11 @@ private Q_SLOTS:
         // Typed into the source view, so that only the preview ever sees these references.
         switchTo(&form, 1);
         form.rt1->setPlainText(arabicPageText(QStringLiteral(
-            "<meta http-equiv=\"refresh\" content=\"0; url=%1/away.htm\">"
+            "<p>معاينة</p><meta http-equiv=\"refresh\" content=\"0; url=%1/away.htm\">"
             "<link rel=\"stylesheet\" href=\"%1/style.css\">"
             "<img src=\"%1/picture.png\"><iframe src=\"%1/frame.htm\"></iframe>"
             "<script src=\"%1/script.js\"></script>"
-            "<script>fetch('%1/fetch'); location.href = '%1/script-nav.htm';</script>"
-            "<p>معاينة</p>").arg(remote)));
+            "<script>fetch('%1/fetch'); location.href = '%1/script-nav.htm';</script>").arg(remote)));
 
         QSignalSpy loaded(form.webPreview, &QWebEngineView::loadFinished);
         switchTo(&form, 2);
@@ -86,7 +87,7 @@ private Q_SLOTS:
         // The preview's text is the page's.
         QString shown;
         form.webPreview->page()->toPlainText([&](const QString &text) { shown = text; });
-        QTRY_VERIFY(shown.contains(QStringLiteral("معاينة")));
+        QTRY_VERIFY2(shown.contains(QStringLiteral("معاينة")), qPrintable(shown));
     }
 };
 

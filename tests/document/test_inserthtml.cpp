@@ -60,41 +60,49 @@ private Q_SLOTS:
     // selected text when there is one.
     void designView_data()
     {
-        QTest::addColumn<bool>("selectAll");
+        QTest::addColumn<QString>("select"); // "caret", "all" (text), "picture" (an object)
         QTest::addColumn<QString>("html");
         QTest::addColumn<QStringList>("present");
         QTest::addColumn<QStringList>("absent");
         QTest::newRow("at the caret")
-            << false << "<font color=\"#FF0000\" class=\"x\">أحمر</font><input type=\"button\" onClick=\"go()\" value=\"زر\">"
+            << "caret" << "<font color=\"#FF0000\" class=\"x\">أحمر</font><input type=\"button\" onClick=\"go()\" value=\"زر\">"
             << QStringList{QStringLiteral("النص الأصلي"), QStringLiteral("<font color=\"#FF0000\" class=\"x\">أحمر</font>"),
                            QStringLiteral("onclick=\"go()\"")}
             << QStringList{};
-        QTest::newRow("over selected text") << true << "<marquee>شريط</marquee>"
+        QTest::newRow("over selected text") << "all" << "<marquee>شريط</marquee>"
                                             << QStringList{QStringLiteral("<marquee>شريط</marquee>")}
                                             << QStringList{QStringLiteral("النص الأصلي")};
         QTest::newRow("empty text over a selection deletes it")
-            << true << "" << QStringList{} << QStringList{QStringLiteral("النص الأصلي")};
+            << "all" << "" << QStringList{} << QStringList{QStringLiteral("النص الأصلي")};
+        QTest::newRow("picture selected as an object") << "picture" << "<b>لا شيء</b>"
+                                                      << QStringList{QStringLiteral("النص الأصلي")}
+                                                      << QStringList{QStringLiteral("لا شيء")};
     }
 
     void designView()
     {
-        QFETCH(bool, selectAll);
+        QFETCH(QString, select);
         QFETCH(QString, html);
         QFETCH(QStringList, present);
         QFETCH(QStringList, absent);
-        frmMain *form = openPage(QStringLiteral("<p>النص الأصلي</p>"));
+        frmMain *form = openPage(QStringLiteral(
+            "<p>النص الأصلي</p><p><img id=\"pic\" src=\"sky.jpg\" width=\"40\" height=\"30\"></p>"));
         QVERIFY(form);
-        if (selectAll) {
+        if (select == QLatin1String("all")) {
             form->DHTML1->ExecCommand(QStringLiteral("SELECTALL"));
             QCOMPARE(form->DHTML1->selectionType(), QStringLiteral("Text"));
+        } else if (select == QLatin1String("picture")) {
+            QVERIFY(form->DHTML1->selectObject(form->DHTML1->elementById(QStringLiteral("pic")).handle));
+            QCOMPARE(form->DHTML1->selectionType(), QStringLiteral("Control"));
         }
+        const QString before = form->DHTML1->DocumentHTML();
         InsertHTML(&m_host, html);
         const QString page = form->DHTML1->DocumentHTML();
         for (const QString &text : present)
             QVERIFY2(page.contains(text), qPrintable(text + QStringLiteral(" missing in ") + page));
         for (const QString &text : absent)
             QVERIFY2(!page.contains(text), qPrintable(text + QStringLiteral(" still in ") + page));
-        QVERIFY(form->isChanged());
+        QCOMPARE(page == before, select == QLatin1String("picture"));
     }
 
     // The source view takes the text as plain text over its selection.

@@ -1,0 +1,222 @@
+// The document window's speed on generated Arabic pages: opening a page into the design
+// view, and each view switch, as ratios to the floor: a plain QWebEngineView loading the
+// same file. Each of our figures carries a counter "x_floor" (our time / the floor's time).
+
+#include "dhtmledit.h"
+#include "frmmain.h"
+#include "previewpage.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QMap>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWebEngineView>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+const char *const kSizes[] = {"100k", "1m", "5m"};
+
+QTemporaryDir &workDir()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+// The standard page of that size, copied as a page file of our own.
+QString pageFile(int sizeIndex)
+{
+    const QString name = QStringLiteral("page_%1.htm").arg(QLatin1String(kSizes[sizeIndex]));
+    const QString target = workDir().filePath(name);
+    if (!QFile::exists(target)) {
+        const QString source = QDir(qEnvironmentVariable("QUORVEL_BENCH_PAGES"))
+                                   .filePath(QStringLiteral("page_%1_cp1256.html").arg(QLatin1String(kSizes[sizeIndex])));
+        QFile::copy(source, target);
+    }
+    return target;
+}
+
+QString blankFile()
+{
+    const QString path = workDir().filePath(QStringLiteral("blank.htm"));
+    if (!QFile::exists(path)) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write("<html dir=\"rtl\"><body></body></html>");
+    }
+    return path;
+}
+
+// Runs the event loop until `signal` of `sender` fires (or a generous time-out).
+template<typename Sender, typename Signal>
+bool waitFor(Sender *sender, Signal signal, const std::function<void()> &start)
+{
+    QEventLoop loop;
+    bool fired = false;
+    auto connection = QObject::connect(sender, signal, &loop, [&] {
+        fired = true;
+        loop.quit();
+    });
+    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+    start();
+    if (!fired)
+        loop.exec();
+    QObject::disconnect(connection);
+    return fired;
+}
+
+double seconds(const QElapsedTimer &timer)
+{
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+// Floors by page size, filled by the baseline benchmarks that run first.
+QMap<int, double> &floors()
+{
+    static QMap<int, double> map;
+    return map;
+}
+
+void reportRatio(benchmark::State &state, int sizeIndex, double total)
+{
+    const double mean = total / double(state.iterations());
+    if (floors().contains(sizeIndex) && floors()[sizeIndex] > 0)
+        state.counters["x_floor"] = mean / floors()[sizeIndex];
+}
+
+// The floor: a plain engine view loading the file.
+void BM_BareEngineLoad(benchmark::State &state)
+{
+    const int size = int(state.range(0));
+    const QUrl url = QUrl::fromLocalFile(pageFile(size));
+    QWebEngineView view;
+    view.resize(1000, 700);
+    view.show();
+    double total = 0;
+    for (auto _ : state) {
+        // Leave the page so that the next load is a real one.
+        waitFor(&view, &QWebEngineView::loadFinished, [&] { view.load(QUrl(QStringLiteral("about:blank"))); });
+        QElapsedTimer timer;
+        timer.start();
+        if (!waitFor(&view, &QWebEngineView::loadFinished, [&] { view.load(url); }))
+            state.SkipWithError("the engine did not load the page");
+        const double elapsed = seconds(timer);
+        state.SetIterationTime(elapsed);
+        total += elapsed;
+    }
+    floors()[size] = total / double(state.iterations());
+}
+
+struct Window {
+    std::unique_ptr<frmMain> form = std::make_unique<frmMain>(nullptr);
+    Window()
+    {
+        form->resize(1000, 700);
+        form->show();
+    }
+    bool open(const QString &path)
+    {
+        form->setPagePath(path);
+        form->Flags = QStringLiteral("OK");
+        form->Tag = QStringLiteral("GetHTML");
+        return waitFor(form->DHTML1, &DHTMLEdit::DocumentComplete, [&] { form->DHTML1->LoadDocument(path); });
+    }
+    // A switch ends when the view shown has the page: the design view's completion, the
+    // preview's load, or the source view's return.
+    bool switchTo(int tab)
+    {
+        if (tab == 0)
+            return waitFor(form->DHTML1, &DHTMLEdit::DocumentComplete, [&] { form->SSTab1->setCurrentIndex(0); });
+        if (tab == 2)
+            return waitFor(form->webPreview, &QWebEngineView::loadFinished, [&] { form->SSTab1->setCurrentIndex(2); });
+        form->SSTab1->setCurrentIndex(tab);
+        return true;
+    }
+};
+
+void BM_OpenIntoDesign(benchmark::State &state)
+{
+    const int size = int(state.range(0));
+    const QString path = pageFile(size);
+    Window window;
+    double total = 0;
+    for (auto _ : state) {
+        window.open(blankFile());
+        QElapsedTimer timer;
+        timer.start();
+        if (!window.open(path))
+            state.SkipWithError("the design view did not load the page");
+        const double elapsed = seconds(timer);
+        state.SetIterationTime(elapsed);
+        total += elapsed;
+    }
+    reportRatio(state, size, total);
+}
+
+// One switch from `from` to `to`, timed; the way back is not.
+void switchBenchmark(benchmark::State &state, int from, int to)
+{
+    const int size = int(state.range(0));
+    Window window;
+    if (!window.open(pageFile(size))) {
+        state.SkipWithError("the design view did not load the page");
+        return;
+    }
+    double total = 0;
+    for (auto _ : state) {
+        if (window.form->SSTab1->currentIndex() != from)
+            window.switchTo(from);
+        QElapsedTimer timer;
+        timer.start();
+        if (!window.switchTo(to))
+            state.SkipWithError("the switch did not complete");
+        const double elapsed = seconds(timer);
+        state.SetIterationTime(elapsed);
+        total += elapsed;
+    }
+    reportRatio(state, size, total);
+}
+
+void BM_DesignToSource(benchmark::State &state) { switchBenchmark(state, 0, 1); }
+void BM_SourceToDesign(benchmark::State &state) { switchBenchmark(state, 1, 0); }
+void BM_DesignToPreview(benchmark::State &state) { switchBenchmark(state, 0, 2); }
+void BM_PreviewToDesign(benchmark::State &state) { switchBenchmark(state, 2, 0); }
+
+void sizes(benchmark::internal::Benchmark *b)
+{
+    b->ArgName("size")->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+}
+
+} // namespace
+
+BENCHMARK(BM_BareEngineLoad)->Apply(sizes);
+BENCHMARK(BM_OpenIntoDesign)->Apply(sizes);
+BENCHMARK(BM_DesignToSource)->Apply(sizes);
+BENCHMARK(BM_SourceToDesign)->Apply(sizes);
+BENCHMARK(BM_DesignToPreview)->Apply(sizes);
+BENCHMARK(BM_PreviewToDesign)->Apply(sizes);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    prepareOfflineWebEngine();
+    QApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QUORVEL_BENCH_PAGES")) {
+        std::fprintf(stderr, "QUORVEL_BENCH_PAGES must name the folder of the generated pages\n");
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
