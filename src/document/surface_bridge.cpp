@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QEventLoop>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QTimer>
 
 SurfaceBridge::SurfaceBridge(QObject *parent)
@@ -42,11 +43,14 @@ QJsonValue SurfaceBridge::call(const QString &function, const QJsonArray &args, 
     Q_EMIT request(id, text);
 
     if (!pending.answered) {
+        QPointer<SurfaceBridge> alive(this);
         QTimer timer;
         timer.setSingleShot(true);
         connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
         timer.start(timeoutMs);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
+        if (!alive)
+            return QJsonValue(QJsonValue::Undefined); // destroyed by a handler meanwhile
     }
     m_pending.remove(id);
     if (!pending.answered)

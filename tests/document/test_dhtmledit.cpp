@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QStringEncoder>
@@ -331,19 +332,27 @@ private Q_SLOTS:
 
     void relativePicturesLoadFromThePageFolder_data()
     {
+        QTest::addColumn<QString>("folder");  // of the page, inside a temporary folder
+        QTest::addColumn<QString>("picture"); // file, relative to the page's folder
         QTest::addColumn<QString>("src");
-        QTest::newRow("slash") << "surface_images/surface_dot.png";
-        QTest::newRow("backslash") << "surface_images\\surface_dot.png";
-        QTest::newRow("up and down") << "../site/surface_images/surface_dot.png";
+        QTest::newRow("slash") << "site" << "surface_images/surface_dot.png" << "surface_images/surface_dot.png";
+        QTest::newRow("backslash") << "site" << "surface_images/surface_dot.png" << "surface_images\\surface_dot.png";
+        QTest::newRow("up and down") << "site" << "surface_images/surface_dot.png"
+                                     << "../site/surface_images/surface_dot.png";
+        QTest::newRow("arabic folder, blank in the name")
+            << QStringLiteral("موقع عربي") << "صور/surface dot.png" << QStringLiteral("صور\\surface dot.png");
+        QTest::newRow("escaped blank") << "site" << "surface_images/surface dot.png" << "surface_images/surface%20dot.png";
     }
     void relativePicturesLoadFromThePageFolder()
     {
+        QFETCH(QString, folder);
+        QFETCH(QString, picture);
         QFETCH(QString, src);
         QTemporaryDir dir;
-        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("site/surface_images")));
-        QVERIFY(QFile::copy(QStringLiteral(QUORVEL_TEST_DATA_DIR "/surface_images/surface_dot.png"),
-                            dir.filePath(QStringLiteral("site/surface_images/surface_dot.png"))));
-        const QString path = dir.filePath(QStringLiteral("site/page.htm"));
+        const QString pictureFile = dir.filePath(folder + QLatin1Char('/') + picture);
+        QVERIFY(QDir().mkpath(QFileInfo(pictureFile).absolutePath()));
+        QVERIFY(QFile::copy(QStringLiteral(QUORVEL_TEST_DATA_DIR "/surface_images/surface_dot.png"), pictureFile));
+        const QString path = dir.filePath(folder + QStringLiteral("/page.htm"));
         QVERIFY(quorvel::writePageFile(path, page(QStringLiteral("<p><img id=\"pic\" src=\"%1\"></p>").arg(src))));
         QCOMPARE(surface->LoadDocument(path), qint64(0));
         QTRY_COMPARE(surface->elementRect(handle(QStringLiteral("pic"))).size(), QSize(37, 23));
