@@ -130,8 +130,11 @@ public:
     bool loadOk = false;
     bool scriptReady = false;
     QEventLoop *loadLoop = nullptr;
+    QTimer displayTimer;
     bool emittingDisplay = false; // DisplayChanged handlers are running
     bool displayAgain = false;    // and the display changed again meanwhile
+
+    void emitDisplayChanged();
 
     bool showDetails = false;
     bool snapToGrid = false;
@@ -201,6 +204,26 @@ void DHTMLEdit::Private::pushState()
     call(QStringLiteral("setDoubleClickCancelled"), QJsonArray{QJsonValue(QJsonArray::fromStringList(dblClickCancelled))});
 }
 
+void DHTMLEdit::Private::emitDisplayChanged()
+{
+    // Handlers query the surface and so let more events in; a change that arrives
+    // meanwhile runs the handlers once more afterwards instead of nesting them.
+    if (!loaded)
+        return;
+    if (emittingDisplay) {
+        displayAgain = true;
+        return;
+    }
+    QPointer<DHTMLEdit> guard(q);
+    emittingDisplay = true;
+    do {
+        displayAgain = false;
+        Q_EMIT q->DisplayChanged();
+    } while (guard && loaded && displayAgain);
+    if (guard)
+        emittingDisplay = false;
+}
+
 void DHTMLEdit::Private::onEvent(const QString &name, const QJsonObject &payload)
 {
     if (name == QLatin1String("ready")) {
@@ -216,20 +239,10 @@ void DHTMLEdit::Private::onEvent(const QString &name, const QJsonObject &payload
         return;
     const qreal zoom = view->zoomFactor();
     if (name == QLatin1String("display")) {
-        // Handlers query the surface and so let more events in; a change that arrives
-        // meanwhile runs the handlers once more afterwards instead of nesting them.
-        if (emittingDisplay) {
-            displayAgain = true;
-            return;
-        }
-        QPointer<DHTMLEdit> guard(q);
-        emittingDisplay = true;
-        do {
-            displayAgain = false;
-            Q_EMIT q->DisplayChanged();
-        } while (guard && loaded && displayAgain);
-        if (guard)
-            emittingDisplay = false;
+        // A burst of changes (a key press changes the text and the selection) makes one
+        // DisplayChanged.
+        if (!displayTimer.isActive())
+            displayTimer.start();
     } else if (name == QLatin1String("contextmenu")) {
         Q_EMIT q->ShowContextMenu(qRound(payload.value(QLatin1String("x")).toDouble() * zoom),
                                   qRound(payload.value(QLatin1String("y")).toDouble() * zoom));
@@ -268,6 +281,9 @@ DHTMLEdit::DHTMLEdit(QWidget *parent)
     for (const QWebEngineScript &script : editorScripts())
         d->page->scripts().insert(script);
 
+    d->displayTimer.setSingleShot(true);
+    d->displayTimer.setInterval(0);
+    connect(&d->displayTimer, &QTimer::timeout, this, [this] { d->emitDisplayChanged(); });
     connect(d->bridge, &SurfaceBridge::event, this,
             [this](const QString &name, const QJsonObject &payload) { d->onEvent(name, payload); });
     connect(d->page, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo &info) {

@@ -643,18 +643,40 @@ private Q_SLOTS:
         surface->setDoubleClickCancelledFor({});
     }
 
+    void rightClickAsksForTheContextMenu_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("type");     // the selection afterwards
+        QTest::addColumn<int>("editStatus");   // of cut, copy and delete
+        QTest::newRow("text, nothing selected") << "p" << "None" << int(DHTMLEdit::Disabled);
+        QTest::newRow("picture") << "i" << "Control" << int(DHTMLEdit::Enabled);
+    }
     void rightClickAsksForTheContextMenu()
     {
-        load(QStringLiteral("<p id=\"p\">text</p>"));
+        QFETCH(QString, id);
+        QFETCH(QString, type);
+        QFETCH(int, editStatus);
+        load(QStringLiteral("<p id=\"p\">text</p><p><img id=\"i\" src=\"x.png\" width=\"30\" height=\"30\"></p>"));
         QSignalSpy menu(surface, &DHTMLEdit::ShowContextMenu);
-        const QPoint at = pointIn(QStringLiteral("p"), QStringLiteral("start"));
+        const QPoint at = pointIn(id, QStringLiteral("start"));
         QTest::mouseClick(input(), Qt::RightButton, {}, at);
         QTRY_COMPARE(menu.count(), 1);
         QVERIFY(qAbs(menu.at(0).at(0).toInt() - at.x()) <= 1);
         QVERIFY(qAbs(menu.at(0).at(1).toInt() - at.y()) <= 1);
-        // With nothing selected, cut, copy and delete are not available.
+        QCOMPARE(surface->selectionType(), type);
         for (const char *command : {"CUT", "COPY", "DELETE"})
-            QCOMPARE(surface->QueryStatus(QLatin1String(command)), int(DHTMLEdit::Disabled));
+            QCOMPARE(surface->QueryStatus(QLatin1String(command)), editStatus);
+    }
+
+    void displayChangesAreReported()
+    {
+        load(QStringLiteral("<p id=\"p\">text</p>"));
+        QSignalSpy changed(surface, &DHTMLEdit::DisplayChanged);
+        QVERIFY(surface->selectText(handle(QStringLiteral("p")), 0, 2));
+        QTRY_VERIFY(!changed.isEmpty());
+        changed.clear();
+        surface->ExecCommand(QStringLiteral("BOLD"));
+        QTRY_VERIFY(!changed.isEmpty());
     }
 
     void undoWalksTheWholeHistory()

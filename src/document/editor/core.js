@@ -767,6 +767,15 @@
             startResize(handle, e);
             return;
         }
+        if (e.button === 2) {
+            // A right click on an object selects it first, so that its menu applies to it.
+            const obj = objectAt(e.target, e.clientX, e.clientY);
+            if (obj && obj !== control)
+                qv.selectControl(obj);
+            else if (!obj && control)
+                qv.clearControl();
+            return;
+        }
         if (e.button !== 0)
             return;
         if (e.detail >= 2 && cancelsDoubleClick(e.target))
