@@ -14,7 +14,6 @@ FindDialog::FindDialog(DHTMLEdit *surface)
 {
     setObjectName(QStringLiteral("frmFind"));
     setModal(false);
-    setAttribute(Qt::WA_DeleteOnClose);
     m_text = addLineEdit(QStringLiteral("البحث عن:"), QStringLiteral("txtFind"));
     m_matchCase = new QCheckBox(QStringLiteral("مطابقة حالة الأحرف"), this);
     m_matchCase->setObjectName(QStringLiteral("chkMatchCase"));
@@ -30,7 +29,7 @@ FindDialog::FindDialog(DHTMLEdit *surface)
     m_findNext->setEnabled(false);
     QPushButton *cancel = addButton(QStringLiteral("إلغاء"), QStringLiteral("cmdCancel"));
     connect(m_findNext, &QPushButton::clicked, this, &FindDialog::findNext);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::close);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_text, &QLineEdit::textChanged, this, [this](const QString &text) {
         m_findNext->setEnabled(!text.isEmpty());
     });

@@ -9,9 +9,9 @@ class QCheckBox;
 class QLineEdit;
 class QPushButton;
 
-// The design view's find dialog: modeless, one per surface, searching forward from the
-// selection. When nothing more matches it says so, and the next search starts again
-// from the top of the page.
+// The design view's find dialog: modeless, one per surface (closing hides it, so it
+// opens again with the last search), searching forward from the selection. When nothing
+// more matches it says so, and the next search starts again from the top of the page.
 class FindDialog : public RtlDialog
 {
     Q_OBJECT

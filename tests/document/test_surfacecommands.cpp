@@ -362,7 +362,10 @@ private Q_SLOTS:
         QFETCH(bool, snap);
         QFETCH(QString, style);
         load(page("<div id=\"m\" style=\"position: absolute; left: 0px; top: 0px;\">move</div>"));
+        const QString before = m_surface->DocumentHTML();
         m_surface->setSnapToGrid(snap);
+        // The grid shown while snapping is not part of the page.
+        QCOMPARE(m_surface->DocumentHTML(), before);
         select("move");
         const HtmlElement block = m_surface->GetActiveElement();
         QVERIFY(m_surface->callScript("moveElementTo", {double(block.handle), 23, 47}).toBool());

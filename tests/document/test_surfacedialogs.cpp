@@ -130,7 +130,11 @@ private Q_SLOTS:
         // The page itself is untouched; a second FINDTEXT brings up the same dialog.
         QCOMPARE(openDialog<FindDialog>("FINDTEXT"), dialog);
         dialog->findChild<QPushButton *>("cmdCancel")->click();
-        QTRY_VERIFY(!m_surface->findChild<FindDialog *>());
+        QVERIFY(!dialog->isVisible());
+        // Opened again, it still holds the last search.
+        QCOMPARE(openDialog<FindDialog>("FINDTEXT"), dialog);
+        QCOMPARE(dialog->findChild<QLineEdit *>("txtFind")->text(), what);
+        dialog->reject();
     }
 
     // The link dialog on a selection, on an existing link and at a bare caret.

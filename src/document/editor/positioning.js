@@ -183,6 +183,44 @@
         });
     }
 
+    // ---- the grid ----------------------------------------------------------------------
+    // While SnapToGrid is on, the grid shows as dots over the page (display only).
+
+    let grid = null;
+    let gridSizer = null;
+
+    function sizeGrid() {
+        if (!grid) return;
+        const root = document.documentElement;
+        grid.style.width = Math.max(root.scrollWidth, root.clientWidth) + 'px';
+        grid.style.height = Math.max(root.scrollHeight, root.clientHeight) + 'px';
+    }
+
+    function showGrid(on) {
+        if (on && !grid) {
+            grid = qv.markArtefact(document.createElement('div'));
+            grid.setAttribute('data-qv-grid', '');
+            Object.assign(grid.style, {
+                position: 'absolute', left: '0', top: '0', pointerEvents: 'none',
+                backgroundImage: 'radial-gradient(circle, rgba(90,110,140,0.45) 0.8px, transparent 1px)',
+                backgroundSize: GRID + 'px ' + GRID + 'px', backgroundPosition: '0 0',
+            });
+            qv.overlay().prepend(grid);
+            sizeGrid();
+            gridSizer = new ResizeObserver(sizeGrid);
+            gridSizer.observe(document.documentElement);
+            if (document.body) gridSizer.observe(document.body);
+        } else if (!on && grid) {
+            gridSizer.disconnect();
+            gridSizer = null;
+            grid.remove();
+            grid = null;
+        }
+    }
+
+    qv.onStateChanged(() => qv.onReady(() => showGrid(!!qv.state.snapToGrid)));
+    qv.onReady(() => showGrid(!!qv.state.snapToGrid));
+
     // ---- dragging --------------------------------------------------------------------
     // While the mouse moves, a dashed outline shows where the object will go; on release
     // the object moves there in one step.
