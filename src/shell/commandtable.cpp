@@ -44,7 +44,8 @@ constexpr CommandSpec kCommands[] = {
     {.name = "mnu2", .parent = "mnuFile_Top", .kind = Separator, .caption = ""},
     {.name = "mnuExit", .parent = "mnuFile_Top", .kind = Own, .caption = "خروج", .arg = "exit"},
 
-    // Edit
+    // Edit. In the design view the surface's status enables the edit items; in the source
+    // view they act on the source text and are always usable.
     {.name = "mnuEdit_Top", .parent = nullptr, .kind = TopMenu, .caption = "تحرير", .enabledIn = "EEDD"},
     {.name = "mnuUndo", .parent = "mnuEdit_Top", .kind = Component, .caption = "تراجع", .arg = "UNDO",
      .shortcut = "Ctrl+Z", .status = SG::EditBar, .query = "UNDO", .enabledIn = "-E--"},
@@ -52,16 +53,16 @@ constexpr CommandSpec kCommands[] = {
      .arg = "REDO", .shortcut = "Ctrl+Y", .status = SG::EditBar, .query = "REDO", .enabledIn = "-D--"},
     {.name = "mnu3", .parent = "mnuEdit_Top", .kind = Separator, .caption = ""},
     {.name = "mnuCut", .parent = "mnuEdit_Top", .kind = ViewEdit, .caption = "قص", .arg = "Cut",
-     .shortcut = "Ctrl+X", .flags = DisabledAtStart, .status = SG::EditBar, .query = "CUT"},
+     .shortcut = "Ctrl+X", .flags = DisabledAtStart, .status = SG::EditBar, .query = "CUT", .enabledIn = "-E--"},
     {.name = "mnuCopy", .parent = "mnuEdit_Top", .kind = ViewEdit, .caption = "نسخ", .arg = "Copy",
-     .shortcut = "Ctrl+C", .flags = DisabledAtStart, .status = SG::EditBar, .query = "COPY"},
+     .shortcut = "Ctrl+C", .flags = DisabledAtStart, .status = SG::EditBar, .query = "COPY", .enabledIn = "-E--"},
     {.name = "mnuPaste", .parent = "mnuEdit_Top", .kind = ViewEdit, .caption = "لصق", .arg = "Paste",
-     .shortcut = "Ctrl+V", .flags = DisabledAtStart, .status = SG::EditBar, .query = "PASTE"},
+     .shortcut = "Ctrl+V", .flags = DisabledAtStart, .status = SG::EditBar, .query = "PASTE", .enabledIn = "-E--"},
     {.name = "mnuDelete", .parent = "mnuEdit_Top", .kind = ViewEdit, .caption = "حذف", .arg = "Delete",
-     .shortcut = "Del", .flags = DisabledAtStart, .status = SG::EditBar, .query = "DELETE"},
+     .shortcut = "Del", .flags = DisabledAtStart, .status = SG::EditBar, .query = "DELETE", .enabledIn = "-E--"},
     {.name = "mnuSelectAll", .parent = "mnuEdit_Top", .kind = ViewEdit, .caption = "تحديد الكل",
      .arg = "SelectAll", .shortcut = "Ctrl+A", .flags = RefreshAfter, .status = SG::EditBar,
-     .query = "SELECTALL"},
+     .query = "SELECTALL", .enabledIn = "-E--"},
 
     // Insert
     {.name = "insertr", .parent = nullptr, .kind = TopMenu, .caption = "إدراج", .enabledIn = "ED-D"},

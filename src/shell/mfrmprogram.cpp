@@ -357,9 +357,27 @@ void MfrmProgram::InsertHTML(const QString &html)
 
 // --- editing events of the pages ----------------------------------------------------------
 
+// The surface reports its events from inside its own message handling, where it cannot
+// answer further questions yet: the main window answers once control is back in the event
+// loop. Several display changes in a row make one update.
 void MfrmProgram::documentDisplayChanged(frmMain *form)
 {
+    m_displayForm = form;
+    if (m_displayUpdateQueued)
+        return;
+    m_displayUpdateQueued = true;
+    QMetaObject::invokeMethod(this, [this] {
+        m_displayUpdateQueued = false;
+        if (m_displayForm)
+            updateDisplayState(m_displayForm);
+    }, Qt::QueuedConnection);
+}
+
+void MfrmProgram::updateDisplayState(frmMain *form)
+{
     QPointer<frmMain> guard(form);
+    if (guard != activeForm())
+        return;
     RefreshEditBar();
     if (!guard)
         return;
@@ -370,6 +388,15 @@ void MfrmProgram::documentDisplayChanged(frmMain *form)
 }
 
 void MfrmProgram::documentContextMenu(frmMain *form, const QPoint &globalPos)
+{
+    QPointer<frmMain> guard(form);
+    QMetaObject::invokeMethod(this, [this, guard, globalPos] {
+        if (guard)
+            showContextMenu(guard, globalPos);
+    }, Qt::QueuedConnection);
+}
+
+void MfrmProgram::showContextMenu(frmMain *form, const QPoint &globalPos)
 {
     QMenu *menu = m_ui->menu(QStringLiteral("mnuExt"));
     if (!menu || !form || !form->DHTML1)

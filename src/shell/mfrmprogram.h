@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <QUrl>
 
 #include <functional>
@@ -66,6 +67,9 @@ public:
     bool CommandLatched(const QString &command);
     // The element at the selection of the active page; invalid when there is none.
     HtmlElement GetActiveElement();
+    // The display-state update: the edit bar, font, block format, size and colours of the
+    // selection of form, the active page.
+    void updateDisplayState(frmMain *form);
     // Puts generated HTML at the caret of the active page.
     void InsertHTML(const QString &html);
 
@@ -97,6 +101,7 @@ private:
     void showAbout();
     void openWebSite();
     void fillRecentPages();
+    void showContextMenu(frmMain *form, const QPoint &globalPos);
     void writeStatusTexts();
     void takeCloseShortcutFromSubWindows();
     int activeTab();
@@ -117,6 +122,8 @@ private:
     // Status answers within one RefreshEditBar, so each command is asked once.
     QHash<QString, int> *m_statusCache = nullptr;
     bool m_writingStatus = false;
+    QPointer<frmMain> m_displayForm;
+    bool m_displayUpdateQueued = false;
 
 public:
     QTimer *Timer1 = nullptr; // 50 ms: view state

@@ -1,0 +1,312 @@
+// The main window with real pages in the real engine: the view states and the edit bar
+// following the page, the source view's clipboard, the formatting bar following the
+// selection, the pop-up menu, the cell boxes, the colour buttons and exit with an edited
+// page.
+#include "commandui.h"
+#include "formatbar.h"
+#include "formatcolors.h"
+#include "mfrmprogram.h"
+#include "statusbars.h"
+#include "updown.h"
+
+#include <dhtmledit.h>
+#include <documentasker.h>
+#include <frmmain.h>
+#include <pagecodec.h>
+#include <pagefiles.h>
+#include <settingsstore.h>
+#include <tinzel/colorpicker.h>
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+using namespace quorvel::shell;
+
+namespace {
+
+QString pageWith(const QString &body)
+{
+    return QStringLiteral("<html dir=\"rtl\"><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
+                          "charset=windows-1256\"><title>صفحة الاختبار</title></head><body dir=\"rtl\">%1</body></html>")
+        .arg(body);
+}
+
+} // namespace
+
+class TestMainWindowPages : public QObject
+{
+    Q_OBJECT
+
+public:
+    static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
+
+private:
+    QTemporaryDir m_dir;
+    MfrmProgram *w = nullptr;
+    QStringList m_questions;
+    QMessageBox::StandardButton m_answer = QMessageBox::No;
+    int m_pageCount = 0;
+
+    QAction *action(const char *name) { return w->commands().action(QLatin1String(name)); }
+
+    frmMain *open(const QString &body)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("page%1.htm").arg(++m_pageCount));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return nullptr;
+        file.write(quorvel::encodePage(pageWith(body), "windows-1256"));
+        file.close();
+        frmMain *form = OpenPage(*w, path);
+        if (!form || !QTest::qWaitFor([form] { return form->DReady == QLatin1String("OK"); }, 15000))
+            return nullptr;
+        return form;
+    }
+
+    void closeAll()
+    {
+        m_answer = QMessageBox::No;
+        for (QMdiSubWindow *sub : w->mdiArea()->subWindowList())
+            sub->close();
+        QTRY_VERIFY(w->mdiArea()->subWindowList().isEmpty());
+    }
+
+    QWidget *input(frmMain *form) { return form->DHTML1->focusProxy()->focusProxy(); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        quorvel::setSettingsFilePath(m_dir.filePath(QStringLiteral("config/Zelvani.ini")));
+        quorvel::setDocumentAsker([this](QWidget *, const quorvel::DocumentMessage &message) {
+            m_questions << message.text;
+            return m_answer;
+        });
+        w = new MfrmProgram;
+        w->showNormal();
+        w->resize(1100, 800);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+    }
+
+    void cleanupTestCase()
+    {
+        closeAll();
+        delete w;
+        quorvel::setDocumentAsker({});
+    }
+
+    void cleanup() { closeAll(); }
+
+    void viewStateFollowsThePage()
+    {
+        frmMain *form = open(QStringLiteral("<p>نص</p>"));
+        QVERIFY(form);
+        QCOMPARE(w->activeForm(), form);
+        QTRY_VERIFY(w->commands().menu(QStringLiteral("insertr"))->menuAction()->isEnabled());
+        QVERIFY(action("tbrGeneral_cut")->isVisible());
+        QVERIFY(!action("tbrGeneral_cutSource")->isVisible());
+
+        form->SSTab1->setCurrentIndex(1);
+        QTRY_VERIFY(!action("tbrGeneral_cut")->isVisible());
+        for (const char *name : {"tbrGeneral_copy", "tbrGeneral_paste", "tbrGeneral_delete"})
+            QVERIFY(!action(name)->isVisible());
+        for (const char *name : {"tbrGeneral_cutSource", "tbrGeneral_copySource", "tbrGeneral_pasteSource",
+                                 "tbrGeneral_deleteSource"})
+            QVERIFY(action(name)->isVisible() && action(name)->isEnabled());
+        QVERIFY(!w->commands().menu(QStringLiteral("insertr"))->menuAction()->isEnabled());
+
+        form->SSTab1->setCurrentIndex(2);
+        QTRY_VERIFY(action("mnuPrint")->isEnabled());
+        QVERIFY(action("tbrGeneral_cut")->isVisible() && !action("tbrGeneral_cut")->isEnabled());
+
+        form->SSTab1->setCurrentIndex(0);
+        QTRY_VERIFY(!action("mnuPrint")->isEnabled());
+        QVERIFY(action("tbrGeneral_cut")->isVisible());
+    }
+
+    void statusBarShowsTitleAndFile()
+    {
+        frmMain *form = open(QStringLiteral("<p>نص</p>"));
+        QVERIFY(form);
+        QVERIFY(w->Timer3->isActive());
+        QTRY_COMPARE(w->statusBars().mainText(4), QStringLiteral("العنوان: صفحة الاختبار"));
+        QCOMPARE(w->statusBars().mainText(5), QStringLiteral("الملف على:  ") + form->DHTML1->CurrentDocumentPath());
+    }
+
+    void editBarFollowsTheSelection_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<bool>("boldPressed");
+        QTest::addColumn<QString>("sizeText");
+        QTest::newRow("bold, size 3") << "<p><b><font size=\"3\">عريض</font></b></p>" << true << "3 (12 pt)";
+        QTest::newRow("bold and normal") << "<p><b>عريض</b> عادي</p>" << false << "3 (12 pt)";
+        QTest::newRow("size 5") << "<p><font size=\"5\">كبير</font></p>" << false << "5 (18 pt)";
+        QTest::newRow("mixed sizes") << "<p><font size=\"2\">صغير</font><font size=\"6\">كبير</font></p>" << false << "";
+    }
+    void editBarFollowsTheSelection()
+    {
+        QFETCH(QString, body);
+        QFETCH(bool, boldPressed);
+        QFETCH(QString, sizeText);
+        frmMain *form = open(body);
+        QVERIFY(form);
+        auto *size = w->findChild<QComboBox *>(QStringLiteral("cobSize"));
+        size->setEditText(QStringLiteral("before"));
+        form->DHTML1->ExecCommand(QStringLiteral("SELECTALL"));
+        w->updateDisplayState(form);
+        QCOMPARE(action("tbrEdit_bold")->isChecked(), boldPressed);
+        QVERIFY(action("tbrEdit_bold")->isEnabled());
+        QCOMPARE(size->currentText(), sizeText.isEmpty() ? QStringLiteral("before") : sizeText);
+        // Something is selected: the design edit items may cut and copy.
+        QVERIFY(action("mnuCut")->isEnabled());
+        QVERIFY(action("tbrGeneral_copy")->isEnabled());
+    }
+
+    void boldButtonBoldsTheSelection()
+    {
+        frmMain *form = open(QStringLiteral("<p id=\"p\">كلمة</p>"));
+        QVERIFY(form);
+        form->DHTML1->ExecCommand(QStringLiteral("SELECTALL"));
+        action("tbrEdit_bold")->trigger();
+        QVERIFY(form->DHTML1->DocumentHTML().contains(QStringLiteral("<b>كلمة</b>")));
+        QVERIFY(action("tbrEdit_bold")->isChecked()); // the bar was refreshed after the command
+    }
+
+    void cutInTheSourceView_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("Edit menu") << "mnuCut";
+        QTest::newRow("source button") << "tbrGeneral_cutSource";
+    }
+    void cutInTheSourceView()
+    {
+        QFETCH(QString, control);
+        frmMain *form = open(QStringLiteral("<p>نص</p>"));
+        QVERIFY(form);
+        form->SSTab1->setCurrentIndex(1);
+        QTRY_VERIFY(form->rt1->toPlainText().contains(QStringLiteral("<p>نص</p>")));
+        QTRY_VERIFY(w->commands().action(control)->isEnabled());
+        const QString before = form->rt1->toPlainText();
+        const int start = int(before.indexOf(QStringLiteral("<p>نص</p>")));
+        QTextCursor cursor = form->rt1->textCursor();
+        cursor.setPosition(start);
+        cursor.setPosition(start + 9, QTextCursor::KeepAnchor);
+        form->rt1->setTextCursor(cursor);
+        w->commands().action(control)->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("<p>نص</p>"));
+        QVERIFY(!form->rt1->toPlainText().contains(QStringLiteral("<p>نص</p>")));
+        QCOMPARE(form->rt1->toPlainText().size(), before.size() - 9);
+    }
+
+    void exitWithAnEditedPageAsks()
+    {
+        frmMain *form = open(QStringLiteral("<p>نص</p>"));
+        QVERIFY(form);
+        w->InsertHTML(QStringLiteral("<b>جديد</b>"));
+        QVERIFY(form->DHTML1->DocumentHTML().contains(QStringLiteral("<b>جديد</b>")));
+        m_questions.clear();
+        m_answer = QMessageBox::Cancel;
+        action("mnuExit")->trigger();
+        QCOMPARE(m_questions.size(), 1);
+        QVERIFY(m_questions.first().startsWith(QStringLiteral("هل تريد حفظ التغيرات على ")));
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->mdiArea()->subWindowList().size(), 1);
+        QCOMPARE(w->activeForm(), form);
+    }
+
+    void rightClickWithNothingSelected()
+    {
+        frmMain *form = open(QStringLiteral("<p id=\"p\">نص للنقر</p>"));
+        QVERIFY(form);
+        QMenu *ext = w->commands().menu(QStringLiteral("mnuExt"));
+        const QRect r = form->DHTML1->elementRect(form->DHTML1->elementById(QStringLiteral("p")).handle);
+        QVERIFY(!r.isEmpty());
+        QTest::mouseClick(input(form), Qt::LeftButton, {}, r.center());
+        QTest::mouseClick(input(form), Qt::RightButton, {}, r.center());
+        QTRY_VERIFY(ext->isVisible());
+        for (const char *name : {"extCut", "extCopy", "extDelete"})
+            QVERIFY2(!action(name)->isEnabled(), name);
+        QVERIFY(action("extAll")->isEnabled());
+        QVERIFY(!action("extInCol")->isEnabled()); // not in a table
+        for (const char *name : {"extBack", "extBackward", "extBelowText", "extAboveText", "extForeward", "extFront"})
+            QVERIFY(action(name)->isVisible());
+        QCOMPARE(action("extDetail")->isChecked(), form->DHTML1->ShowDetails());
+        ext->hide();
+    }
+
+    void clickInAnEmptyCellFillsTheBoxes()
+    {
+        frmMain *form = open(QStringLiteral("<table border=\"1\"><tr><td id=\"c\" height=\"60\" width=\"150\"></td>"
+                                            "<td><p id=\"inner\">فقرة</p></td></tr></table>"));
+        QVERIFY(form);
+        const QString before = form->DHTML1->DocumentHTML();
+        const QRect cell = form->DHTML1->elementRect(form->DHTML1->elementById(QStringLiteral("c")).handle);
+        QVERIFY(!cell.isEmpty());
+        QTest::mouseClick(input(form), Qt::LeftButton, {}, cell.center());
+        FormatBar &bar = w->formatBar();
+        QTRY_VERIFY(bar.Text1->isEnabled());
+        QCOMPARE(bar.Text1->text(), QStringLiteral("60"));
+        QCOMPARE(bar.Text2->text(), QStringLiteral("150"));
+        QVERIFY(bar.UpDown1->isEnabled() && bar.UpDown2->isEnabled());
+        QCOMPARE(form->DHTML1->DocumentHTML(), before); // filling writes nothing
+
+        // Typing a width changes the width and keeps the height.
+        bar.Text2->selectAll();
+        QTest::keyClicks(bar.Text2, QStringLiteral("200"));
+        const HtmlElement changed = form->DHTML1->elementById(QStringLiteral("c"));
+        QCOMPARE(changed.attribute(QStringLiteral("width")), QStringLiteral("200"));
+        QCOMPARE(changed.attribute(QStringLiteral("height")), QStringLiteral("60"));
+        // A text that is no length leaves the cell as it was.
+        bar.Text1->selectAll();
+        QTest::keyClicks(bar.Text1, QStringLiteral("x"));
+        QCOMPARE(form->DHTML1->elementById(QStringLiteral("c")).attribute(QStringLiteral("height")), QStringLiteral("60"));
+    }
+
+    void chosenForeColourColoursTheSelection()
+    {
+        frmMain *form = open(QStringLiteral("<p id=\"p\">ملون</p>"));
+        QVERIFY(form);
+        form->DHTML1->ExecCommand(QStringLiteral("SELECTALL"));
+        auto *cpFore = w->findChild<ColorPicker *>(QStringLiteral("cpFore"));
+        QVERIFY(cpFore);
+        cpFore->setColor(0x0000FF); // red, &H00BBGGRR
+        QMetaObject::invokeMethod(cpFore, "Click");
+        const QString html = form->DHTML1->DocumentHTML().toLower();
+        QVERIFY2(html.contains(QLatin1String("#ff0000")) || html.contains(QLatin1String("rgb(255, 0, 0)")), qPrintable(html));
+        // The display update shows the selection's colour in the button.
+        cpFore->setColor(0);
+        w->updateDisplayState(form);
+        QCOMPARE(cpFore->Color(), 0x0000FF);
+    }
+
+    void detailMenuReachesThePage()
+    {
+        frmMain *form = open(QStringLiteral("<p>نص</p>"));
+        QVERIFY(form);
+        const bool before = form->DHTML1->ShowDetails();
+        action("extDetail")->setChecked(before);
+        action("extDetail")->trigger();
+        QCOMPARE(form->DHTML1->ShowDetails(), !before);
+        QCOMPARE(action("mnuDetail")->isChecked(), !before);
+        action("extSnap")->setChecked(form->DHTML1->SnapToGrid());
+        action("extSnap")->trigger();
+        QCOMPARE(form->DHTML1->SnapToGrid(), action("extSnap")->isChecked());
+    }
+};
+
+QTEST_MAIN(TestMainWindowPages)
+#include "test_mainwindow_pages.moc"
