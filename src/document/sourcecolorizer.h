@@ -20,7 +20,7 @@ enum class SourceColorRole : quint8 {
 struct SourceColorRange
 {
     qsizetype start = 0;
-    qsizetype length = 0;
+    qint32 length = 0;
     SourceColorRole role = SourceColorRole::Tag;
 
     qsizetype end() const { return start + length; }
@@ -68,8 +68,7 @@ private:
         Finished,     // no further tag can start: either the text ended or no ">" is left
     };
 
-    // Colours the tag [open, close], close being its ">".
-    void colorTag(qsizetype open, qsizetype close, std::vector<SourceColorRange> &out) const;
+    // Colours the tag [open, close], close being its ">", whose name run ended in a blank.
     void colorAttributes(qsizetype open, qsizetype close, std::vector<SourceColorRange> &out) const;
 
     QStringView m_text;

@@ -62,30 +62,41 @@ void SourceColorMap::copyRuns(std::vector<SourceColorRun> &out, const std::vecto
     }
 }
 
-void SourceColorMap::assign(QStringView text, const std::vector<SourceColorRange> &ranges)
+void SourceColorMap::assign(QStringView text, std::vector<SourceColorRange> ranges)
 {
     m_lines.clear();
+    m_ranges = std::move(ranges);
     LineBreaks breaks(text);
     size_t r = 0;
     qsizetype lineStart = 0;
     for (;;) {
         const qsizetype lineEnd = breaks.next(lineStart);
-        Line line;
-        line.length = int(lineEnd - lineStart);
-        while (r < ranges.size() && ranges[r].start < lineEnd) {
-            const SourceColorRange &range = ranges[r];
-            const qsizetype from = std::max(range.start, lineStart);
-            const qsizetype to = std::min(range.end(), lineEnd);
-            appendRun(line.runs, int(from - lineStart), int(to - from), range.role);
-            if (range.end() > lineEnd + 1)
-                break; // it goes on in the next line
+        while (r < m_ranges.size() && m_ranges[r].end() <= lineStart)
             ++r;
-        }
+        Line line;
+        line.origin = lineStart;
+        line.length = int(lineEnd - lineStart);
+        line.firstRange = int(r);
         m_lines.push_back(std::move(line));
         if (lineEnd >= text.size())
             break;
         lineStart = lineEnd + 1;
     }
+}
+
+const std::vector<SourceColorRun> &SourceColorMap::runs(int line) const
+{
+    const Line &l = m_lines[size_t(line)];
+    if (!l.made) {
+        const qsizetype lineEnd = l.origin + l.length;
+        for (size_t r = size_t(l.firstRange); r < m_ranges.size() && m_ranges[r].start < lineEnd; ++r) {
+            const qsizetype from = std::max(m_ranges[r].start, l.origin);
+            const qsizetype to = std::min(m_ranges[r].end(), lineEnd);
+            appendRun(l.runs, int(from - l.origin), int(to - from), m_ranges[r].role);
+        }
+        l.made = true;
+    }
+    return l.runs;
 }
 
 std::optional<SourceColorRole> SourceColorMap::roleAt(int line, int column) const
@@ -139,14 +150,17 @@ bool SourceColorMap::replace(int line, int column, qsizetype removed, const std:
             appendRun(to.runs, start, length, *caret);
     };
 
-    const Line &first = m_lines[size_t(line)];
-    const Line &last = m_lines[size_t(lastLine)];
-    const int suffix = last.length - lastColumn;
+    const std::vector<SourceColorRun> &firstRuns = runs(line);
+    const std::vector<SourceColorRun> &lastRuns = runs(lastLine);
+    const int lastLength = lineLength(lastLine);
+    const int suffix = lastLength - lastColumn;
     const size_t pieces = insertedLines.size();
     std::vector<Line> replacement(pieces);
+    for (Line &l : replacement)
+        l.made = true;
 
     Line &head = replacement.front();
-    copyRuns(head.runs, first.runs, 0, column, 0);
+    copyRuns(head.runs, firstRuns, 0, column, 0);
     appendInserted(head, column, insertedLines.front());
     head.length = column + insertedLines.front();
     for (size_t i = 1; i < pieces; ++i) {
@@ -155,7 +169,7 @@ bool SourceColorMap::replace(int line, int column, qsizetype removed, const std:
         appendInserted(middle, 0, insertedLines[i]);
     }
     Line &tail = replacement.back();
-    copyRuns(tail.runs, last.runs, lastColumn, last.length, tail.length - lastColumn);
+    copyRuns(tail.runs, lastRuns, lastColumn, lastLength, tail.length - lastColumn);
     tail.length += suffix;
 
     const auto begin = m_lines.begin() + line;

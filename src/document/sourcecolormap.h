@@ -33,16 +33,21 @@ class SourceColorMap
 public:
     // No colours: nothing has been coloured, or the colours were dropped.
     bool isEmpty() const { return m_lines.empty(); }
-    void clear() { m_lines.clear(); }
+    void clear()
+    {
+        m_lines.clear();
+        m_ranges.clear();
+    }
 
     // Takes the colours of `text` from ranges sorted and not overlapping (as the colorizer
-    // gives them). Lines end at "\n" or U+2029; a range over a line break is split.
-    void assign(QStringView text, const std::vector<SourceColorRange> &ranges);
+    // gives them). Lines end at "\n" or U+2029; a range over a line break is split. Only
+    // the line boundaries are worked out here; a line's runs are made when first asked for.
+    void assign(QStringView text, std::vector<SourceColorRange> ranges);
 
     int lineCount() const { return int(m_lines.size()); }
     int lineLength(int line) const { return m_lines[size_t(line)].length; }
     // Sorted, not overlapping; neighbouring runs of one colour are joined.
-    const std::vector<SourceColorRun> &runs(int line) const { return m_lines[size_t(line)].runs; }
+    const std::vector<SourceColorRun> &runs(int line) const;
     std::optional<SourceColorRole> roleAt(int line, int column) const;
 
     // An edit: from `column` of `line`, `removed` characters (a line break counting one)
@@ -57,9 +62,12 @@ public:
 private:
     struct Line
     {
+        qsizetype origin = 0;   // where the line started in the text given to assign()
         int length = 0;
+        int firstRange = 0;     // the first of m_ranges that reaches into the line
         bool dirty = true;
-        std::vector<SourceColorRun> runs;
+        mutable bool made = false; // runs holds the line's colours
+        mutable std::vector<SourceColorRun> runs;
     };
 
     static void appendRun(std::vector<SourceColorRun> &runs, int start, int length, SourceColorRole role);
@@ -67,6 +75,7 @@ private:
     static void copyRuns(std::vector<SourceColorRun> &out, const std::vector<SourceColorRun> &in,
                          int begin, int end, int shift);
 
+    std::vector<SourceColorRange> m_ranges; // as assigned; lines not yet made read them
     std::vector<Line> m_lines;
 };
 

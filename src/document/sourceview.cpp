@@ -5,6 +5,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -21,8 +22,10 @@ using quorvel::SourceColorRun;
 
 namespace {
 
-// Characters scanned between two looks at the event queue while colouring with progress.
+// Characters scanned between two updates of the progress bar, and the time after which
+// the window is let repaint itself (user input waits until the end).
 constexpr qsizetype SliceCharacters = 1 << 20;
+constexpr qint64 EventInterval = 40; // milliseconds
 
 QString withNewlines(QString text)
 {
@@ -69,18 +72,37 @@ SourceView::~SourceView() = default;
 
 bool SourceView::colourAll(const std::array<QColor, 4> &sourceColors, QProgressBar *progress)
 {
+    // The scan runs over the document's own text, whose positions are the view's.
+    return colourText(document()->toRawText(), sourceColors, progress);
+}
+
+bool SourceView::loadColoured(const QString &text, const std::array<QColor, 4> &sourceColors,
+                              QProgressBar *progress)
+{
+    setPlainText(text);
+    // The box counts "\r\n" and a lone "\r" as one line break each; only then do its
+    // positions differ from the text's, and its own copy has to be scanned.
+    const bool samePositions = document()->characterCount() - 1 == text.size()
+        && !text.contains(u'\r');
+    return colourText(samePositions ? text : document()->toRawText(), sourceColors, progress);
+}
+
+bool SourceView::colourText(const QString &text, const std::array<QColor, 4> &sourceColors,
+                            QProgressBar *progress)
+{
     if (m_colouring)
         return false;
     m_colouring = true;
     QPointer<SourceView> self(this);
-    const bool done = colourSlices(sourceColors, progress);
+    const bool done = colourSlices(text, sourceColors, progress);
     if (!self)
         return false; // closed meanwhile: touch nothing
     m_colouring = false;
     return done;
 }
 
-bool SourceView::colourSlices(const std::array<QColor, 4> &sourceColors, QProgressBar *progressBar)
+bool SourceView::colourSlices(const QString &text, const std::array<QColor, 4> &sourceColors,
+                              QProgressBar *progressBar)
 {
     clearColours();
     for (size_t i = 0; i < m_formats.size(); ++i) {
@@ -88,8 +110,6 @@ bool SourceView::colourSlices(const std::array<QColor, 4> &sourceColors, QProgre
         m_formats[i].setForeground(sourceColors[i]);
     }
 
-    // The scan runs over the document's own text, whose positions are the view's.
-    const QString text = document()->toRawText();
     const quint64 edits = m_edits;
     QPointer<SourceView> self(this);
     QPointer<QProgressBar> progress(progressBar);
@@ -99,19 +119,22 @@ bool SourceView::colourSlices(const std::array<QColor, 4> &sourceColors, QProgre
     }
 
     std::vector<SourceColorRange> ranges;
-    ranges.reserve(size_t(text.size() / 32));
+    ranges.reserve(size_t(text.size() / 12));
     SourceColorizer scanner(text);
+    QElapsedTimer sinceEvents; // not started: the first slice shows the bar at once
     while (scanner.run(SliceCharacters, ranges)) {
         if (!progress)
             continue;
-        // The scan fills nine tenths of the bar, the lines the rest.
-        progress->setValue(int(scanner.position() * 90 / qMax<qsizetype>(1, text.size())));
+        progress->setValue(int(scanner.position() * 100 / qMax<qsizetype>(1, text.size())));
+        if (sinceEvents.isValid() && sinceEvents.elapsed() < EventInterval)
+            continue;
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        sinceEvents.start();
         if (!self || m_edits != edits)
             return false;
     }
 
-    m_colors.assign(text, ranges);
+    m_colors.assign(text, std::move(ranges));
     if (progress)
         progress->setValue(progress->maximum());
     viewport()->update();

@@ -43,6 +43,10 @@ public:
     // colouring was cut short (the text changed or the view went away meanwhile); the text
     // is then left as coloured as far as it got, or uncoloured.
     bool colourAll(const std::array<QColor, 4> &sourceColors, QProgressBar *progress = nullptr);
+    // setPlainText(text) and colourAll() in one, scanning `text` itself rather than a copy
+    // taken back out of the box: the quicker way to enter the source view.
+    bool loadColoured(const QString &text, const std::array<QColor, 4> &sourceColors,
+                      QProgressBar *progress = nullptr);
     // Drops every colour.
     void clearColours();
     bool isColoured() const { return !m_colors.isEmpty(); }
@@ -91,7 +95,8 @@ protected:
     QMimeData *createMimeDataFromSelection() const override;
 
 private:
-    bool colourSlices(const std::array<QColor, 4> &sourceColors, QProgressBar *progress);
+    bool colourText(const QString &text, const std::array<QColor, 4> &sourceColors, QProgressBar *progress);
+    bool colourSlices(const QString &text, const std::array<QColor, 4> &sourceColors, QProgressBar *progress);
     void onContentsChange(int position, int removed, int added);
     void emitEditState();
     // Gives the lines in sight their colours, if they changed.

@@ -108,7 +108,10 @@ private Q_SLOTS:
             << QStringLiteral("<!-- c -->\n<a href=\"x.htm\">مرحبا</a>\n<td width = 50>")
             << "DDDDDDDDDD|TTTNNNNNVVVVVVVT.....TTTT|TTTTNNNNNNNVVVT";
         QTest::newRow("tag over a line break") << "<img\nsrc=\"a\">" << "TTTT|TTTTTTTT";
+        QTest::newRow("windows line breaks") << "<p>\r\n<b a=1>\r\nx<i>" << "TTT|TTTNNVT|.TTT";
+        QTest::newRow("old mac line breaks") << "<p>\r<b a=1>" << "TTT|TTTNNVT";
     }
+    // Both ways in: loading and colouring at once, or colouring the text already loaded.
     void colourAllDraws()
     {
         QFETCH(QString, text);
@@ -119,6 +122,11 @@ private Q_SLOTS:
         QVERIFY(shown.view.colourAll(Colors));
         QVERIFY(shown.view.isColoured());
         QCOMPARE(drawnPaint(shown.view), paint);
+
+        ShownView loaded;
+        QVERIFY(loaded.exposed);
+        QVERIFY(loaded.view.loadColoured(text, Colors));
+        QCOMPARE(drawnPaint(loaded.view), paint);
     }
 
     // Colouring again starts from nothing, with the colours given then.
