@@ -154,6 +154,18 @@ private Q_SLOTS:
             QCOMPARE(surface->QueryStatus(command), int(DHTMLEdit::Latched));
     }
 
+    void indentOnTheReadingSide()
+    {
+        load(QStringLiteral("<p id=\"p\">one two three</p>"));
+        const QString original = body();
+        QVERIFY(surface->selectText(handle(QStringLiteral("p")), 1, 1));
+        surface->ExecCommand(QStringLiteral("INDENT"));
+        const QString indented = body();
+        QVERIFY2(indented.contains(QLatin1String("<blockquote style=\"margin: 0px 40px 0px 0px;")), qPrintable(indented));
+        surface->ExecCommand(QStringLiteral("OUTDENT"));
+        QCOMPARE(body(), original);
+    }
+
     void mixedSelectionIsNotLatched_data()
     {
         QTest::addColumn<QString>("command");
