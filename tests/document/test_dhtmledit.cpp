@@ -435,7 +435,8 @@ private Q_SLOTS:
 
     void keyboardEditing()
     {
-        load(QStringLiteral("<p id=\"p\">ab<img id=\"i\" src=\"x.png\" width=\"20\" height=\"20\">cd</p>"));
+        load(QStringLiteral("<p id=\"p\">ab<img id=\"i\" src=\"x.png\" width=\"20\" height=\"20\">cd"
+                            "<img id=\"i2\" src=\"x.png\" width=\"20\" height=\"20\">ef</p>"));
         const QString original = surface->DocumentHTML();
         surface->SetFocus();
         // Arabic typing arrives as key events with text.
@@ -451,12 +452,19 @@ private Q_SLOTS:
         QVERIFY(surface->selectObject(handle(QStringLiteral("i"))));
         QTest::keyClick(input(), Qt::Key_X);
         QTest::keyClick(input(), Qt::Key_Delete);
-        QTRY_VERIFY(!body().contains(QLatin1String("<img")));
+        QTRY_VERIFY(!body().contains(QLatin1String("id=\"i\"")));
         QVERIFY(!body().contains(QLatin1String("x<")));
         QCOMPARE(surface->selectionType(), QStringLiteral("None"));
+        // An arrow key leaves an object with the caret beside it.
+        QVERIFY(surface->selectObject(handle(QStringLiteral("i2"))));
+        QTest::keyClick(input(), Qt::Key_Left);
+        QTRY_COMPARE(surface->selectionType(), QStringLiteral("None"));
+        QVERIFY(surface->pasteHTML(QStringLiteral("|")));
+        QVERIFY(body().contains(QLatin1String("height=\"20\">|ef")));
+        surface->ExecCommand(QStringLiteral("UNDO"));
         // Ctrl+Z walks the surface's own history: the deletion, then the typing.
         QTest::keyClick(input(), Qt::Key_Z, Qt::ControlModifier);
-        QTRY_VERIFY(body().contains(QLatin1String("<img")));
+        QTRY_VERIFY(body().contains(QLatin1String("id=\"i\"")));
         QTest::keyClick(input(), Qt::Key_Z, Qt::ControlModifier);
         QTRY_COMPARE(surface->DocumentHTML(), original);
         QTest::keyClick(input(), Qt::Key_Y, Qt::ControlModifier);

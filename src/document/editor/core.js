@@ -880,6 +880,20 @@
         } else if (e.key === 'Escape') {
             e.preventDefault();
             qv.clearControl();
+        } else if (/^(Arrow|Home$|End$|Page)/.test(e.key)) {
+            // Leaving the object with the keyboard: the caret goes beside it.
+            e.preventDefault();
+            const range = document.createRange();
+            const before = e.key === 'Home' || e.key === 'ArrowUp' || e.key === 'PageUp'
+                || (e.key === 'ArrowRight') === (getComputedStyle(ctl.parentElement || document.body).direction === 'rtl');
+            if (before)
+                range.setStartBefore(ctl);
+            else
+                range.setStartAfter(ctl);
+            range.collapse(true);
+            clearControlQuietly();
+            select(range);
+            qv.notifyDisplayChanged();
         } else if (!ctrl && !['Shift', 'Control', 'Alt', 'Meta'].includes(e.key)) {
             // Keys other than shortcuts have no place to go while an object is selected.
             e.preventDefault();
