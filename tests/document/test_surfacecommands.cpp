@@ -408,6 +408,33 @@ private Q_SLOTS:
         QCOMPARE(m_surface->DocumentHTML(), before);
     }
 
+    // The arrow keys move a selected positioned block: a pixel, or a grid step.
+    void arrowKeysMove_data()
+    {
+        QTest::addColumn<bool>("snap");
+        QTest::addColumn<QString>("style");
+        QTest::newRow("free") << false << "left: 99px; top: 102px;";
+        QTest::newRow("snapped") << true << "left: 90px; top: 120px;";
+    }
+    void arrowKeysMove()
+    {
+        QFETCH(bool, snap);
+        QFETCH(QString, style);
+        load(page("<div id=\"m\" style=\"position: absolute; left: 100px; top: 100px; width: 50px; "
+                  "height: 50px;\">move</div>"));
+        m_surface->setSnapToGrid(snap);
+        QVERIFY(m_surface->callScript("selectControl",
+                                      {m_surface->callScript("elementById", {"m"}).toObject().value("handle")})
+                    .toBool());
+        QWidget *input = m_surface->findChild<QWebEngineView *>()->focusProxy();
+        input->setFocus();
+        for (Qt::Key key : {Qt::Key_Left, Qt::Key_Down, Qt::Key_Down})
+            QTest::keyClick(input, key);
+        QTRY_VERIFY2(m_surface->DocumentHTML().contains(style), qPrintable(m_surface->DocumentHTML()));
+        m_surface->setSnapToGrid(false);
+        QCOMPARE(m_surface->selectionType(), QStringLiteral("Control"));
+    }
+
     // Details switched on before a page loads show on that page.
     void detailsFollowLoading()
     {

@@ -5,7 +5,8 @@
 // The z-order commands order the positioned elements that share one containing block
 // in two layers: above the page's text (z-index 1, 2, ...) and below it (..., -2, -1).
 // A positioned object selected as a whole can be dragged with the mouse; with
-// SnapToGrid on, its new position snaps to the grid. Each change is one undo step.
+// SnapToGrid on, its new position snaps to the grid; the arrow keys move it too. Each
+// change is one undo step.
 (function () {
     'use strict';
 
@@ -287,6 +288,23 @@
         moveTo(d.el, t.left, t.top);
         qv.selectControl(d.el);
     }
+
+    // The arrow keys move a selected positioned object by a pixel, or by a grid step
+    // while SnapToGrid is on.
+    const NUDGE = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };
+    function nudge(e) {
+        const step = NUDGE[e.key];
+        if (!step || e.ctrlKey || e.altKey || e.metaKey || qv.selectionType() !== 'Control') return;
+        const el = qv.controlElement();
+        if (!isAbsolute(el)) return;
+        e.preventDefault();
+        e.stopImmediatePropagation();
+        const by = qv.state.snapToGrid ? GRID : 1;
+        const left = (parseFloat(el.style.left) || 0) + step[0] * by;
+        const top = (parseFloat(el.style.top) || 0) + step[1] * by;
+        moveTo(el, snap(left), snap(top));
+    }
+    document.addEventListener('keydown', nudge, true);
 
     document.addEventListener('mousedown', startDrag, true);
     document.addEventListener('mousemove', moveDrag, true);
