@@ -244,14 +244,33 @@ private Q_SLOTS:
             QVERIFY2(m_surface->QueryStatus(commands[i]) == statuses[i], qPrintable(commands[i]));
     }
 
+    // INSERTTABLE at the caret: never inside a paragraph, which it replaces when emptied
+    // or splits at the caret; the caret goes into the first cell.
+    void insertTable_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("expected"); // the body with the table as "T"
+        QTest::newRow("over the whole text") << "before" << "before" << "T";
+        QTest::newRow("caret at the start") << "before" << "" << "T<p>before</p>";
+        QTest::newRow("caret inside") << "fore" << "" << "<p>be</p>T<p>fore</p>";
+    }
     void insertTable()
     {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, expected);
         load(page("<p>before</p>"));
-        select("before");
+        select(from, to);
         QVariantMap params{{"NumRows", 3}, {"NumCols", 2}, {"TableAttrs", "border=0 width=\"50%\""}};
         m_surface->ExecCommand("INSERTTABLE", DHTMLEdit::DontPromptUser, params);
         QCOMPARE(shape(), "_,_|_,_|_,_");
-        QVERIFY(m_surface->DocumentHTML().contains("width=\"50%\""));
+        const QString html = m_surface->DocumentHTML();
+        QVERIFY(html.contains("<table border=\"0\" width=\"50%\">"));
+        QString body = html.mid(html.indexOf("<body>") + 6);
+        body = body.left(body.indexOf("</body>"));
+        body.replace(QRegularExpression("<table[\\s\\S]*</table>"), "T");
+        QCOMPARE(body, expected);
         QCOMPARE(m_surface->GetActiveElement().tagName, QStringLiteral("TD"));
     }
 
