@@ -31,9 +31,7 @@
         return el && document.body && document.body.contains(el) && el !== document.body ? el : null;
     }
 
-    function isArtefact(el) {
-        return !!(el.closest && el.closest('[data-qv-artefact]'));
-    }
+    const isArtefact = el => qv.isArtefact(el);
 
     function isAbsolute(el) {
         return !!el && el.style && el.style.position.toLowerCase() === 'absolute';
@@ -136,7 +134,8 @@
         const container = containerOf(el);
         const all = Array.from(document.body.querySelectorAll('*'))
             .filter(e => !isArtefact(e) && isPositioned(e) && containerOf(e) === container);
-        const byStack = (a, b) => zOf(a) - zOf(b) || all.indexOf(a) - all.indexOf(b);
+        const order = new Map(all.map((e, i) => [e, i]));
+        const byStack = (a, b) => zOf(a) - zOf(b) || order.get(a) - order.get(b);
         const below = all.filter(e => zOf(e) < 0).sort(byStack);
         const above = all.filter(e => zOf(e) >= 0).sort(byStack);
         return { below, above };
