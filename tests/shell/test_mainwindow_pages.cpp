@@ -171,6 +171,10 @@ private Q_SLOTS:
         QCOMPARE(action("tbrEdit_bold")->isChecked(), boldPressed);
         QVERIFY(action("tbrEdit_bold")->isEnabled());
         QCOMPARE(size->currentText(), sizeText.isEmpty() ? QStringLiteral("before") : sizeText);
+        // The block formats come from the surface, and the paragraph's is shown.
+        auto *format = w->findChild<QComboBox *>(QStringLiteral("cobFormat"));
+        QVERIFY(format->count() > 1);
+        QCOMPARE(format->currentText(), form->DHTML1->ExecCommand(QStringLiteral("GETBLOCKFMT")).toString());
         // Something is selected: the design edit items may cut and copy.
         QVERIFY(action("mnuCut")->isEnabled());
         QVERIFY(action("tbrGeneral_copy")->isEnabled());
