@@ -109,6 +109,8 @@ void FormatBar::fillSizes()
 {
     cobSize->clear();
     cobSize->addItems(fontSizeItems());
+    // The box shows a size once a selection has one.
+    cobSize->setCurrentIndex(-1);
 }
 
 void FormatBar::fillFonts()

@@ -10,6 +10,7 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QSaveFile>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QStringEncoder>
 #include <QTranslator>
@@ -86,6 +87,9 @@ int runProgram(QApplication &app, const std::function<void(const QString &)> &te
     }
 
     MfrmProgram window;
+    // Where no window manager maximises windows, the window still fills the screen.
+    if (const QScreen *screen = window.screen())
+        window.setGeometry(screen->availableGeometry());
     window.showMaximized();
     return app.exec();
 }

@@ -133,6 +133,7 @@ private Q_SLOTS:
         QCOMPARE(size->count(), 7);
         QCOMPARE(size->itemText(0), QStringLiteral("1 (8 pt)"));
         QCOMPARE(size->itemText(6), QStringLiteral("7 (36 pt)"));
+        QVERIFY(size->currentText().isEmpty());
         auto *fonts = w.findChild<QComboBox *>(QStringLiteral("cobFonts"));
         const QStringList families = QFontDatabase::families();
         QCOMPARE(fonts->count(), families.size());
