@@ -473,7 +473,8 @@ private Q_SLOTS:
 
     void clipboardCommands()
     {
-        load(QStringLiteral("<p id=\"p\">onetwo</p><p id=\"q\">three</p>"));
+        load(QStringLiteral("<p id=\"p\">onetwo</p><p id=\"q\">three</p>"
+                            "<p><img id=\"i\" src=\"x.png\" width=\"20\" height=\"20\"></p>"));
         QVERIFY(surface->selectText(handle(QStringLiteral("p")), 0, 3));
         QCOMPARE(surface->QueryStatus(QStringLiteral("CUT")), int(DHTMLEdit::Enabled));
         surface->ExecCommand(QStringLiteral("CUT"));
@@ -483,11 +484,55 @@ private Q_SLOTS:
         QTRY_COMPARE(surface->element(handle(QStringLiteral("q"))).innerText, QStringLiteral("threeone"));
         surface->ExecCommand(QStringLiteral("UNDO"));
         QCOMPARE(surface->element(handle(QStringLiteral("q"))).innerText, QStringLiteral("three"));
+        // A selected object is copied whole and pasted elsewhere, by command and by key.
+        QVERIFY(surface->selectObject(handle(QStringLiteral("i"))));
+        surface->ExecCommand(QStringLiteral("COPY"));
+        QVERIFY(surface->selectText(handle(QStringLiteral("q")), 0, 0));
+        surface->ExecCommand(QStringLiteral("PASTE"));
+        QTRY_COMPARE(body().count(QLatin1String("<img")), 2);
+        QCOMPARE(body().count(QLatin1String("src=\"x.png\"")), 2); // not the surface's own address
+        QVERIFY(surface->selectObject(handle(QStringLiteral("i"))));
+        QTest::keyClick(input(), Qt::Key_X, Qt::ControlModifier);
+        QTRY_COMPARE(body().count(QLatin1String("<img")), 1);
+        QCOMPARE(surface->selectionType(), QStringLiteral("None"));
         surface->ExecCommand(QStringLiteral("SELECTALL"));
         QCOMPARE(surface->selectedText(), QStringLiteral("twothree"));
         surface->ExecCommand(QStringLiteral("DELETE"));
         QCOMPARE(surface->selectionType(), QStringLiteral("None"));
         QVERIFY(!body().contains(QLatin1String("three")));
+    }
+
+    void pastedReferencesStayRelative_data()
+    {
+        QTest::addColumn<QString>("href");
+        QTest::addColumn<QString>("expected"); // after copying the link and pasting it
+        QTest::newRow("same folder") << "other.htm" << "other.htm";
+        QTest::newRow("sub-folder") << "images/pic.png" << "images/pic.png";
+        QTest::newRow("backslash") << "images\\pic.png" << "images/pic.png";
+        QTest::newRow("parent") << "../up.htm" << "../up.htm";
+        QTest::newRow("bookmark") << "#top" << "#top";
+        QTest::newRow("page with bookmark") << "page.htm#part" << "#part";
+        QTest::newRow("arabic and blank") << QStringLiteral("صور/ملف 1.htm") << QStringLiteral("صور/ملف 1.htm");
+        QTest::newRow("web address") << "http://example.com/a.htm" << "http://example.com/a.htm";
+        QTest::newRow("e-mail") << "mailto:a@example.com" << "mailto:a@example.com";
+    }
+    void pastedReferencesStayRelative()
+    {
+        QFETCH(QString, href);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("site/page.htm"));
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("site"))));
+        QVERIFY(quorvel::writePageFile(path, page(QStringLiteral("<p id=\"p\"><a href=\"%1\">link</a></p><p id=\"q\">x</p>")
+                                                      .arg(href.toHtmlEscaped()))));
+        QCOMPARE(surface->LoadDocument(path), qint64(0));
+        QVERIFY(surface->selectText(handle(QStringLiteral("p")), 0, -1));
+        surface->ExecCommand(QStringLiteral("COPY"));
+        QVERIFY(surface->selectText(handle(QStringLiteral("q")), 1, 1));
+        surface->ExecCommand(QStringLiteral("PASTE"));
+        QTRY_VERIFY(surface->element(handle(QStringLiteral("q"))).innerHTML.contains(QLatin1String("<a")));
+        const QString pasted = surface->element(handle(QStringLiteral("q"))).innerHTML;
+        QVERIFY2(pasted.contains(QStringLiteral("href=\"%1\"").arg(expected.toHtmlEscaped())), qPrintable(pasted));
     }
 
     void propertiesReachTheScript()

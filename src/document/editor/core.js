@@ -415,7 +415,7 @@
     // Puts the caret where a step changed the page, so that typing goes on there.
     function caretAfterChange(entries) {
         for (const e of entries) {
-            const node = e.type === 'l' ? e.target : e.target;
+            const node = e.target;
             if (!node || !node.isConnected || !document.body || !document.body.contains(node))
                 continue;
             const range = document.createRange();
@@ -872,7 +872,11 @@
         const ctl = qv.controlElement();
         if (!ctl)
             return;
-        if (e.key === 'Delete' || e.key === 'Backspace') {
+        if (ctrl && (key === 'c' || key === 'x')) {
+            // The engine's own copy sees no text selection here.
+            e.preventDefault();
+            qv.api.exec(key === 'c' ? 'COPY' : 'CUT');
+        } else if (e.key === 'Delete' || e.key === 'Backspace') {
             e.preventDefault();
             qv.step('delete', function () { ctl.remove(); });
             clearControlQuietly();
@@ -902,6 +906,50 @@
     function TYPING_KEY(e) {
         return e.key.length === 1 || e.key === 'Backspace' || e.key === 'Delete' || e.key === 'Enter';
     }
+    // The engine's clipboard writes references as absolute addresses, which here would be
+    // our own internal scheme: after a paste or a drop they are made relative to the page
+    // again, as they were written.
+    const URL_ATTRIBUTES = ['src', 'href', 'background', 'action', 'data', 'lowsrc', 'dynsrc',
+        'codebase', 'usemap', 'longdesc', 'cite', 'poster'];
+    function safeDecode(text) {
+        try { return decodeURI(text); } catch (e) { return text; }
+    }
+    function relativeReference(value) {
+        let url;
+        try { url = new URL(value); } catch (e) { return value; }
+        if (url.protocol !== location.protocol || url.host !== location.host)
+            return value;
+        const pagePath = location.pathname;
+        if (url.pathname === pagePath)
+            return url.hash || safeDecode(pagePath.substring(pagePath.lastIndexOf('/') + 1));
+        const from = pagePath.split('/').slice(0, -1);
+        const to = url.pathname.split('/');
+        let common = 0;
+        while (common < from.length && common < to.length - 1 && from[common] === to[common])
+            ++common;
+        const relative = '../'.repeat(from.length - common) + to.slice(common).join('/');
+        return safeDecode(relative) + url.search + url.hash;
+    }
+    function localiseReferences() {
+        if (!document.body)
+            return;
+        const prefix = location.protocol + '//';
+        const selector = URL_ATTRIBUTES.map(a => '[' + a + '^="' + prefix + '"]').join(',');
+        for (const el of document.body.querySelectorAll(selector))
+            for (const name of URL_ATTRIBUTES) {
+                const value = el.getAttribute(name);
+                if (value && value.startsWith(prefix))
+                    el.setAttribute(name, relativeReference(value));
+            }
+    }
+    qv.relativeReference = relativeReference;
+    function onInput(e) {
+        if (e.inputType === 'insertFromPaste' || e.inputType === 'insertFromDrop'
+                || e.inputType === 'insertFromYank' || e.inputType === 'insertReplacementText')
+            localiseReferences();
+        flushUserRecords();
+    }
+
     function onBeforeInput(e) {
         if (e.inputType === 'historyUndo' || e.inputType === 'historyRedo') {
             e.preventDefault();
@@ -935,7 +983,7 @@
         document.addEventListener('contextmenu', onContextMenu, true);
         document.addEventListener('keydown', onKeyDown, true);
         document.addEventListener('beforeinput', onBeforeInput, true);
-        document.addEventListener('input', flushUserRecords, true);
+        document.addEventListener('input', onInput, true);
         document.addEventListener('selectionchange', function () {
             qv.notifyDisplayChanged();
         });
