@@ -5,10 +5,8 @@
 #include "pagefiles.h"
 #include "pagefolderbrowser.h"
 
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 using namespace quorvel;
 
@@ -23,21 +21,9 @@ frmopen::frmopen(DocumentHost &host, QWidget *parent)
         QStringLiteral("إذا أردت فتح صفحة في سطح المكتب فاضغط على زر سطح المكتب أو في مجلد المستندات فاضغط زر المستندات."),
         this);
 
-    Command1 = new QPushButton(QStringLiteral("فتح"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setDefault(true);
-    Command2 = new QPushButton(QStringLiteral("إلغاء الأمر"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_browser);
-    layout->addLayout(buttons);
-    setUpFileDialogFrame(this);
+    const auto buttons = layOutBrowserDialog(this, m_browser, QStringLiteral("فتح"));
+    Command1 = buttons.accept;
+    Command2 = buttons.cancel;
     setAttribute(Qt::WA_DeleteOnClose);
 
     m_browser->setFolder(PageFolderBrowser::DossierSpecial(5));

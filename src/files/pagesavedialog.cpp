@@ -9,10 +9,8 @@
 #include "savetarget.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 PageSaveDialog::PageSaveDialog(DocumentHost &host, const QString &caption, QWidget *parent)
     : QDialog(parent)
@@ -24,21 +22,9 @@ PageSaveDialog::PageSaveDialog(DocumentHost &host, const QString &caption, QWidg
         QStringLiteral("إذا أردت حفظ الصفحة في سطح المكتب فاضغط على زر سطح المكتب أو في مجلد المستندات فاضغط زر المستندات."),
         this);
 
-    Command1 = new QPushButton(QStringLiteral("حفظ"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setDefault(true);
-    Command2 = new QPushButton(QStringLiteral("إلغاء الأمر"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_browser);
-    layout->addLayout(buttons);
-    quorvel::setUpFileDialogFrame(this);
+    const auto buttons = quorvel::layOutBrowserDialog(this, m_browser, QStringLiteral("حفظ"));
+    Command1 = buttons.accept;
+    Command2 = buttons.cancel;
 
     // A page that belongs to a page folder is meant to be saved there; a page with a
     // file starts beside it; anything else in the documents folder.
