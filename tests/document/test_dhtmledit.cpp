@@ -599,6 +599,65 @@ private Q_SLOTS:
         QCOMPARE(surface->SaveDocument(QStringLiteral("/no/such/folder/page.htm")), qint64(DHTMLEdit::ErrFileAccess));
     }
 
+    // Each user action is one step: undo walks back through every state exactly, redo
+    // forward again. Operations: "select <id> <start> <end>", "type <text>", "key enter",
+    // "paste <html>", "exec <COMMAND> [value]"; only the last four change the page.
+    void undoRestoresEveryState_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QStringList>("operations");
+        const QString two = QStringLiteral("<p id=\"a\">first line</p><p id=\"b\">second line</p>");
+        QTest::newRow("formatting over typing") << two << QStringList{
+            "select a 5 5", "type xy", "select a 0 7", "exec BOLD", "exec ITALIC", "exec SETFONTSIZE 5"};
+        QTest::newRow("deleting across paragraphs") << two << QStringList{
+            "select a 3 3", "type zz", "select b 0 0", "key backspace", "select a 2 8", "exec DELETE"};
+        QTest::newRow("blocks and lists") << two << QStringList{
+            "select a 1 1", "exec SETBLOCKFMT عنوان 1", "select b 1 1", "exec ORDERLIST", "exec INDENT",
+            "key enter", "type new"};
+        QTest::newRow("pasting into formatted text") << two << QStringList{
+            "select a 0 5", "exec UNDERLINE", "select a 2 2", "paste <span class=\"k\">in</span>",
+            "select b 0 6", "paste <table><tr><td>t</td></tr></table>", "select b 0 3", "exec SETFORECOLOR #0000FF"};
+    }
+    void undoRestoresEveryState()
+    {
+        QFETCH(QString, body);
+        QFETCH(QStringList, operations);
+        load(body);
+        surface->SetFocus();
+        QStringList states{surface->DocumentHTML()};
+        for (const QString &operation : operations) {
+            const QString verb = operation.section(QLatin1Char(' '), 0, 0);
+            const QString rest = operation.section(QLatin1Char(' '), 1);
+            if (verb == QLatin1String("select")) {
+                const QStringList a = rest.split(QLatin1Char(' '));
+                QVERIFY(surface->selectText(handle(a.at(0)), a.at(1).toInt(), a.at(2).toInt()));
+                continue;
+            }
+            if (verb == QLatin1String("type")) {
+                QTest::keyClicks(input(), rest);
+            } else if (verb == QLatin1String("key")) {
+                QTest::keyClick(input(), rest == QLatin1String("enter") ? Qt::Key_Return : Qt::Key_Backspace);
+            } else if (verb == QLatin1String("paste")) {
+                QVERIFY(surface->pasteHTML(rest));
+            } else {
+                const QString command = rest.section(QLatin1Char(' '), 0, 0);
+                const QString value = rest.section(QLatin1Char(' '), 1);
+                surface->ExecCommand(command, 0, value.isEmpty() ? QVariant() : QVariant(value));
+            }
+            QTRY_VERIFY2(surface->DocumentHTML() != states.last(), qPrintable(operation));
+            states << surface->DocumentHTML();
+        }
+        for (int i = states.size() - 2; i >= 0; --i) {
+            surface->ExecCommand(QStringLiteral("UNDO"));
+            QCOMPARE(surface->DocumentHTML(), states.at(i));
+        }
+        QCOMPARE(surface->QueryStatus(QStringLiteral("UNDO")), int(DHTMLEdit::Disabled));
+        for (int i = 1; i < states.size(); ++i) {
+            surface->ExecCommand(QStringLiteral("REDO"));
+            QCOMPARE(surface->DocumentHTML(), states.at(i));
+        }
+    }
+
     void clickSelects_data()
     {
         QTest::addColumn<QString>("body");

@@ -307,15 +307,22 @@
     // One history for everything: typing and the engine's own edits are gathered by a
     // mutation observer and grouped per user action; commands run inside qv.step.
     // An entry reverts and re-applies one mutation record.
+    const MAX_STEPS = 1000;
     const undoStack = [];
     const redoStack = [];
     let observer = null;
     let stepDepth = 0;
     let typingOpen = false;   // the top undo step is typing that may still grow
     let lastInputType = '';
+    // Typing at one place is one step until the caret goes elsewhere or another action
+    // comes; a new paragraph or line starts a step of its own.
     const TYPING = new Set(['insertText', 'insertCompositionText', 'insertReplacementText',
-        'deleteContentBackward', 'deleteContentForward', 'insertParagraph', 'insertLineBreak',
-        'deleteWordBackward', 'deleteWordForward']);
+        'deleteContentBackward', 'deleteContentForward', 'deleteWordBackward', 'deleteWordForward']);
+    let typingCaret = null;   // where the caret was after the last typing
+    function caretNow() {
+        const sel = getSelection();
+        return sel.rangeCount ? { node: sel.focusNode, offset: sel.focusOffset } : null;
+    }
 
     function entriesOf(records) {
         const entries = [];
@@ -348,8 +355,11 @@
             undoStack[undoStack.length - 1].entries.push(...entries);
         else
             undoStack.push({ label: label, entries: entries });
+        if (undoStack.length > MAX_STEPS)
+            undoStack.shift();
         redoStack.length = 0;
         typingOpen = label === 'typing';
+        typingCaret = typingOpen ? caretNow() : null;
     }
 
     function userRecords(records) {
@@ -449,16 +459,25 @@
         qv.notifyDisplayChanged();
         return true;
     }
+    // An entry that cannot be applied (its place in the tree is gone) is skipped; the
+    // others still are, so a step is never left half done.
+    function each(entry, apply) {
+        try {
+            apply(entry);
+        } catch (e) {
+            console.error('history: ' + e);
+        }
+    }
     qv.undo = function () {
         return walkHistory(undoStack, redoStack, function (step) {
             for (let i = step.entries.length - 1; i >= 0; --i)
-                revert(step.entries[i]);
+                each(step.entries[i], revert);
         });
     };
     qv.redo = function () {
         return walkHistory(redoStack, undoStack, function (step) {
             for (const entry of step.entries)
-                reapply(entry);
+                each(entry, reapply);
         });
     };
     qv.canUndo = function () { flushUserRecords(); return undoStack.length > 0; };
@@ -960,6 +979,10 @@
             return;
         }
         flushUserRecords();
+        const caret = caretNow();
+        if (typingOpen && (!caret || !typingCaret || caret.node !== typingCaret.node
+                           || caret.offset !== typingCaret.offset))
+            typingOpen = false;
         lastInputType = e.inputType;
     }
 
