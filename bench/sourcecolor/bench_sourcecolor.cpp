@@ -6,6 +6,7 @@
 //             scan16    the same scan over the UTF-16 text the scanner reads;
 //   view/*    text in, colours applied, view painted, against setPlainText and paint alone.
 // Pages: $QUORVEL_BENCH_PAGES/page_{1m,5m,20m}_utf8.html (bench/run generates them).
+// Ratios compare medians of three repetitions, in processor time (the machines are shared).
 
 #include "sourcecolorizer.h"
 #include "sourceview.h"
@@ -167,7 +168,10 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &run : runs) {
-            // "view/plain/5m/iterations:3/real_time" is kept as "view/plain/5m".
+            // Each benchmark runs three times; its median counts.
+            if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median")
+                continue;
+            // "view/plain/5m/iterations:5/repeats:3_median" is kept as "view/plain/5m".
             std::string name = run.benchmark_name();
             const auto parts = name.find('/', name.find('/', name.find('/') + 1) + 1);
             if (parts != std::string::npos)
@@ -206,16 +210,16 @@ int main(int argc, char **argv)
 
     for (const Page &page : pages) {
         const std::string n = page.name.toStdString();
-        benchmark::RegisterBenchmark(("colour/ours/" + n).c_str(), colourOurs, &page)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("colour/regex/" + n).c_str(), colourRegex, &page)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("colour/memchr/" + n).c_str(), colourMemchr, &page)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("colour/scan16/" + n).c_str(), colourScan16, &page)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("colour/ours/" + n).c_str(), colourOurs, &page)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+        benchmark::RegisterBenchmark(("colour/regex/" + n).c_str(), colourRegex, &page)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+        benchmark::RegisterBenchmark(("colour/memchr/" + n).c_str(), colourMemchr, &page)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+        benchmark::RegisterBenchmark(("colour/scan16/" + n).c_str(), colourScan16, &page)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
         benchmark::RegisterBenchmark(("view/plain/" + n).c_str(), viewPlain, &page)
-            ->Unit(benchmark::kMillisecond)->Iterations(5);
+            ->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
         benchmark::RegisterBenchmark(("view/coloured/" + n).c_str(), viewColoured, &page, false)
-            ->Unit(benchmark::kMillisecond)->Iterations(5);
+            ->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
         benchmark::RegisterBenchmark(("view/coloured+progress/" + n).c_str(), viewColoured, &page, true)
-            ->Unit(benchmark::kMillisecond)->Iterations(5);
+            ->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
     }
 
     // Fonts, glyph caches and the allocator warmed up before anything is timed.

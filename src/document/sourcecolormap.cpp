@@ -64,23 +64,34 @@ void SourceColorMap::copyRuns(std::vector<SourceColorRun> &out, const std::vecto
 
 void SourceColorMap::assign(QStringView text, std::vector<SourceColorRange> ranges)
 {
-    m_lines.clear();
-    m_ranges = std::move(ranges);
+    std::vector<int> lengths;
     LineBreaks breaks(text);
+    for (qsizetype lineStart = 0;;) {
+        const qsizetype lineEnd = breaks.next(lineStart);
+        lengths.push_back(int(lineEnd - lineStart));
+        if (lineEnd >= text.size())
+            break;
+        lineStart = lineEnd + 1;
+    }
+    assign(lengths, std::move(ranges));
+}
+
+void SourceColorMap::assign(const std::vector<int> &lineLengths, std::vector<SourceColorRange> ranges)
+{
+    m_lines.clear();
+    m_lines.reserve(lineLengths.size());
+    m_ranges = std::move(ranges);
     size_t r = 0;
     qsizetype lineStart = 0;
-    for (;;) {
-        const qsizetype lineEnd = breaks.next(lineStart);
+    for (int length : lineLengths) {
         while (r < m_ranges.size() && m_ranges[r].end() <= lineStart)
             ++r;
         Line line;
         line.origin = lineStart;
-        line.length = int(lineEnd - lineStart);
+        line.length = length;
         line.firstRange = int(r);
         m_lines.push_back(std::move(line));
-        if (lineEnd >= text.size())
-            break;
-        lineStart = lineEnd + 1;
+        lineStart += length + 1;
     }
 }
 

@@ -43,6 +43,8 @@ public:
     // gives them). Lines end at "\n" or U+2029; a range over a line break is split. Only
     // the line boundaries are worked out here; a line's runs are made when first asked for.
     void assign(QStringView text, std::vector<SourceColorRange> ranges);
+    // The same for a text whose line lengths (line breaks not counted) are known already.
+    void assign(const std::vector<int> &lineLengths, std::vector<SourceColorRange> ranges);
 
     int lineCount() const { return int(m_lines.size()); }
     int lineLength(int line) const { return m_lines[size_t(line)].length; }

@@ -26,6 +26,8 @@ namespace {
 // the window is let repaint itself (user input waits until the end).
 constexpr qsizetype SliceCharacters = 1 << 20;
 constexpr qint64 EventInterval = 40; // milliseconds
+// The part of the bar that loading a large text fills before colouring it.
+constexpr int LoadShare = 80;
 
 QString withNewlines(QString text)
 {
@@ -73,36 +75,92 @@ SourceView::~SourceView() = default;
 bool SourceView::colourAll(const std::array<QColor, 4> &sourceColors, QProgressBar *progress)
 {
     // The scan runs over the document's own text, whose positions are the view's.
-    return colourText(document()->toRawText(), sourceColors, progress);
+    const QString text = document()->toRawText();
+    return guarded([&] { return colourSlices(text, sourceColors, progress, 0); });
 }
 
 bool SourceView::loadColoured(const QString &text, const std::array<QColor, 4> &sourceColors,
                               QProgressBar *progress)
 {
-    setPlainText(text);
-    // The box counts "\r\n" and a lone "\r" as one line break each; only then do its
-    // positions differ from the text's, and its own copy has to be scanned.
-    const bool samePositions = document()->characterCount() - 1 == text.size()
-        && !text.contains(u'\r');
-    return colourText(samePositions ? text : document()->toRawText(), sourceColors, progress);
+    return guarded([&] {
+        // The load takes most of the time: with a bar it goes in slices and fills the
+        // first part of it.
+        int colourFrom = 0;
+        if (progress && text.size() > SliceCharacters) {
+            if (!loadSlices(text, progress))
+                return false;
+            colourFrom = LoadShare;
+        } else {
+            setPlainText(text);
+        }
+        // The box turns "\r\n" into one line break: then its positions differ from the
+        // text's, and its own copy has to be scanned. (A lone "\r" becomes a line break
+        // where it stands, and the scan takes either for one.)
+        const bool samePositions = document()->characterCount() - 1 == text.size();
+        return colourSlices(samePositions ? text : document()->toRawText(), sourceColors, progress,
+                            colourFrom);
+    });
 }
 
-bool SourceView::colourText(const QString &text, const std::array<QColor, 4> &sourceColors,
-                            QProgressBar *progress)
+bool SourceView::guarded(const std::function<bool()> &work)
 {
     if (m_colouring)
         return false;
     m_colouring = true;
     QPointer<SourceView> self(this);
-    const bool done = colourSlices(text, sourceColors, progress);
+    const bool done = work();
     if (!self)
         return false; // closed meanwhile: touch nothing
     m_colouring = false;
     return done;
 }
 
+bool SourceView::loadSlices(const QString &text, QProgressBar *progressBar)
+{
+    QPointer<SourceView> self(this);
+    QPointer<QProgressBar> progress(progressBar);
+    progress->setRange(0, 100);
+    progress->setValue(0);
+
+    // As setPlainText: a fresh text, no undo history, not modified, caret at the start.
+    // Nothing of the box is painted until the whole text is in.
+    clear();
+    viewport()->setUpdatesEnabled(false);
+    QTextDocument *doc = document();
+    doc->setUndoRedoEnabled(false);
+    QTextCursor cursor(doc);
+    QElapsedTimer sinceEvents; // not started: the first slice shows the bar at once
+    bool done = true;
+    for (qsizetype from = 0; from < text.size();) {
+        // Slices end after a "\n", so that no "\r\n" is cut in two.
+        const qsizetype newline = text.indexOf(u'\n', from + SliceCharacters);
+        const qsizetype to = newline < 0 ? text.size() : newline + 1;
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(text.sliced(from, to - from));
+        from = to;
+        if (progress)
+            progress->setValue(int(from * LoadShare / text.size()));
+        if (sinceEvents.isValid() && sinceEvents.elapsed() < EventInterval)
+            continue;
+        const quint64 edits = m_edits;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        sinceEvents.start();
+        if (!self)
+            return false;
+        if (m_edits != edits) {
+            done = false; // someone else changed the text meanwhile: leave it to them
+            break;
+        }
+    }
+    doc->setUndoRedoEnabled(true);
+    doc->setModified(false);
+    moveCursor(QTextCursor::Start);
+    viewport()->setUpdatesEnabled(true);
+    return done;
+}
+
 bool SourceView::colourSlices(const QString &text, const std::array<QColor, 4> &sourceColors,
-                              QProgressBar *progressBar)
+                              QProgressBar *progressBar, int progressFrom)
 {
     clearColours();
     for (size_t i = 0; i < m_formats.size(); ++i) {
@@ -115,7 +173,7 @@ bool SourceView::colourSlices(const QString &text, const std::array<QColor, 4> &
     QPointer<QProgressBar> progress(progressBar);
     if (progress) {
         progress->setRange(0, 100);
-        progress->setValue(0);
+        progress->setValue(progressFrom);
     }
 
     std::vector<SourceColorRange> ranges;
@@ -125,7 +183,8 @@ bool SourceView::colourSlices(const QString &text, const std::array<QColor, 4> &
     while (scanner.run(SliceCharacters, ranges)) {
         if (!progress)
             continue;
-        progress->setValue(int(scanner.position() * 100 / qMax<qsizetype>(1, text.size())));
+        progress->setValue(progressFrom
+                           + int(scanner.position() * (100 - progressFrom) / qMax<qsizetype>(1, text.size())));
         if (sinceEvents.isValid() && sinceEvents.elapsed() < EventInterval)
             continue;
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -134,7 +193,12 @@ bool SourceView::colourSlices(const QString &text, const std::array<QColor, 4> &
             return false;
     }
 
-    m_colors.assign(text, std::move(ranges));
+    // The lines are the box's own blocks, so no second pass over the text finds them.
+    std::vector<int> lineLengths;
+    lineLengths.reserve(size_t(document()->blockCount()));
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+        lineLengths.push_back(block.length() - 1);
+    m_colors.assign(lineLengths, std::move(ranges));
     if (progress)
         progress->setValue(progress->maximum());
     viewport()->update();

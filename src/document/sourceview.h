@@ -7,6 +7,7 @@
 #include <QTextCharFormat>
 
 #include <array>
+#include <functional>
 
 class QProgressBar;
 
@@ -44,7 +45,9 @@ public:
     // is then left as coloured as far as it got, or uncoloured.
     bool colourAll(const std::array<QColor, 4> &sourceColors, QProgressBar *progress = nullptr);
     // setPlainText(text) and colourAll() in one, scanning `text` itself rather than a copy
-    // taken back out of the box: the quicker way to enter the source view.
+    // taken back out of the box: the quicker way to enter the source view. With a progress
+    // bar, a large text is also loaded in slices: the bar follows the load and then the
+    // colouring, the window is repainted meanwhile and the box only once it is complete.
     bool loadColoured(const QString &text, const std::array<QColor, 4> &sourceColors,
                       QProgressBar *progress = nullptr);
     // Drops every colour.
@@ -95,8 +98,11 @@ protected:
     QMimeData *createMimeDataFromSelection() const override;
 
 private:
-    bool colourText(const QString &text, const std::array<QColor, 4> &sourceColors, QProgressBar *progress);
-    bool colourSlices(const QString &text, const std::array<QColor, 4> &sourceColors, QProgressBar *progress);
+    // Runs work unless a colouring is already under way; safe if the view goes meanwhile.
+    bool guarded(const std::function<bool()> &work);
+    bool loadSlices(const QString &text, QProgressBar *progress);
+    bool colourSlices(const QString &text, const std::array<QColor, 4> &sourceColors,
+                      QProgressBar *progress, int progressFrom);
     void onContentsChange(int position, int removed, int added);
     void emitEditState();
     // Gives the lines in sight their colours, if they changed.

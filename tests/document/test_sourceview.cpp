@@ -257,28 +257,50 @@ private Q_SLOTS:
 
     // A large page: the bar moves through real values and ends full; the colours match
     // the scanner's.
+    void progressOnLargePage_data()
+    {
+        QTest::addColumn<bool>("load");
+        QTest::newRow("colouring the text loaded") << false;
+        QTest::newRow("loading and colouring") << true;
+    }
     void progressOnLargePage()
     {
+        QFETCH(bool, load);
         ShownView shown;
         QVERIFY(shown.exposed);
-        // Long lines keep the box's own loading quick; the scan goes in slices of a
-        // million characters.
+        SourceView &view = shown.view;
+        // Long lines keep the box's own loading quick; the work goes in slices of a
+        // million characters. Windows line breaks: the box keeps one character of each.
         QString line = QStringLiteral("<tr><td width=50 align=\"right\">خلية <b>عريض</b></td></tr>").repeated(40);
-        const QString page = (line + u'\n').repeated(1200);
-        shown.view.setPlainText(page);
+        const QString page = (line + QStringLiteral("\r\n")).repeated(1200);
         QProgressBar bar;
         QList<int> values;
         connect(&bar, &QProgressBar::valueChanged, this, [&](int v) { values << v; });
-        QVERIFY(shown.view.colourAll(Colors, &bar));
+        if (load) {
+            view.setPlainText(QStringLiteral("<old>"));
+            view.insertPlainText(QStringLiteral("typed"));
+            QVERIFY(view.loadColoured(page, Colors, &bar));
+        } else {
+            view.setPlainText(page);
+            QVERIFY(view.colourAll(Colors, &bar));
+        }
         QCOMPARE(bar.value(), bar.maximum());
         QVERIFY2(values.size() >= 4, qPrintable(QString::number(values.size())));
         QVERIFY(std::is_sorted(values.begin(), values.end()));
+
+        QString expectedText = page;
+        expectedText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        QCOMPARE(view.sourceText(), expectedText);
+        QVERIFY(!view.document()->isUndoAvailable());
+        QVERIFY(!view.document()->isModified());
+        QCOMPARE(view.textCursor().position(), 0);
+
         SourceColorMap expected;
-        const QString text = shown.view.sourceText();
-        expected.assign(text, SourceColorizer::colorize(text));
-        QCOMPARE(shown.view.colorMap().lineCount(), expected.lineCount());
+        expected.assign(expectedText, SourceColorizer::colorize(expectedText));
+        QCOMPARE(view.colorMap().lineCount(), expected.lineCount());
         for (int line : {0, 1, expected.lineCount() / 2, expected.lineCount() - 1})
-            QVERIFY(shown.view.colorMap().runs(line) == expected.runs(line));
+            QVERIFY(view.colorMap().runs(line) == expected.runs(line));
+        QCOMPARE(drawnPaint(view).left(40), QStringLiteral("TTTTTTTTNNNNNNVVTNNNNNNVVVVVVVT.....TTT."));
     }
 
     // Whatever runs between the slices may change the text or close the view: the
