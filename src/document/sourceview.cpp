@@ -83,6 +83,7 @@ bool SourceView::loadColoured(const QString &text, const std::array<QColor, 4> &
                               QProgressBar *progress)
 {
     return guarded([&] {
+        clearColours(); // the old colours need not follow the text out
         // The load takes most of the time: with a bar it goes in slices and fills the
         // first part of it.
         int colourFrom = 0;

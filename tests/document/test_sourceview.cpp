@@ -550,6 +550,14 @@ private Q_SLOTS:
         QVERIFY(xAt(0) < view->viewport()->width() / 4);
         // Inside the Arabic run the first letter lies right of the last.
         QVERIFY(xAt(4) > xAt(7));
+
+        // Still so after a large page went in by slices.
+        QProgressBar bar;
+        QVERIFY(view->loadColoured(QStringLiteral("<p>مرحبا بكم</p>\n").repeated(80000), Colors, &bar));
+        QCOMPARE(view->document()->defaultTextOption().textDirection(), Qt::LeftToRight);
+        view->viewport()->repaint();
+        QVERIFY(xAt(0) < xAt(2));
+        QVERIFY(xAt(14) < xAt(16));
     }
 };
 
