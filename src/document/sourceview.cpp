@@ -50,6 +50,7 @@ std::array<QColor, 4> SourceView::colorsFromIntegers(const std::array<qint32, 4>
 SourceView::SourceView(QWidget *parent)
     : QPlainTextEdit(parent)
 {
+    setObjectName(QStringLiteral("rt1"));
     // Markup reads left to right whatever the program's direction; the text layout still
     // orders and shapes each Arabic run inside a line.
     setLayoutDirection(Qt::LeftToRight);

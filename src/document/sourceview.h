@@ -42,12 +42,15 @@ public:
     // value follows the work (0 to its maximum) and the window is repainted between
     // slices of a large text, without taking user input meanwhile. Returns false when the
     // colouring was cut short (the text changed or the view went away meanwhile); the text
-    // is then left as coloured as far as it got, or uncoloured.
+    // is then left uncoloured. The document window calls this (or loadColoured()) on each
+    // entry into the source view, with its SourceColors through colorsFromIntegers().
     bool colourAll(const std::array<QColor, 4> &sourceColors, QProgressBar *progress = nullptr);
     // setPlainText(text) and colourAll() in one, scanning `text` itself rather than a copy
     // taken back out of the box: the quicker way to enter the source view. With a progress
     // bar, a large text is also loaded in slices: the bar follows the load and then the
     // colouring, the window is repainted meanwhile and the box only once it is complete.
+    // Returns false when cut short as colourAll() is; a load cut short by another change of
+    // the text leaves what had been loaded.
     bool loadColoured(const QString &text, const std::array<QColor, 4> &sourceColors,
                       QProgressBar *progress = nullptr);
     // Drops every colour.
@@ -84,7 +87,7 @@ public:
     void deleteSelection(); // the selection removed; nothing selected: nothing
 
     bool hasSelectedText() const;
-    // The clipboard holds a non-empty text.
+    // The clipboard holds a non-empty text (what the paste button follows).
     static bool canPaste();
 
 Q_SIGNALS:
