@@ -129,8 +129,9 @@ private Q_SLOTS:
         QTest::newRow("font name") << "SETFONTNAME" << QVariant("Arial") << "<font face=\"Arial\">two</font>" << false;
         QTest::newRow("back colour") << "SETBACKCOLOR" << QVariant("#00FF00") << "background-color: rgb(0, 255, 0);" << false;
         QTest::newRow("centre") << "JUSTIFYCENTER" << QVariant() << "center" << true;
-        QTest::newRow("numbered") << "ORDERLIST" << QVariant() << "<ol>" << true;
-        QTest::newRow("bullets") << "UNORDERLIST" << QVariant() << "<ul>" << true;
+        // A list does not stay inside the paragraph, where it would not survive a reload.
+        QTest::newRow("numbered") << "ORDERLIST" << QVariant() << "<ol><li>one two three</li></ol>" << true;
+        QTest::newRow("bullets") << "UNORDERLIST" << QVariant() << "<ul><li>one two three</li></ul>" << true;
         QTest::newRow("heading") << "SETBLOCKFMT" << QVariant(QStringLiteral("عنوان 1")) << "<h1>" << false;
         QTest::newRow("formatted") << "SETBLOCKFMT" << QVariant(QStringLiteral("منسق")) << "<pre>" << false;
         QTest::newRow("indent") << "INDENT" << QVariant() << "<blockquote" << false;
@@ -152,6 +153,10 @@ private Q_SLOTS:
         QVERIFY2(after.contains(QLatin1String("two")), qPrintable(after));
         if (latches)
             QCOMPARE(surface->QueryStatus(command), int(DHTMLEdit::Latched));
+        // What the command wrote reads back the same after a reload.
+        const QString html = surface->DocumentHTML();
+        QVERIFY(surface->setDocumentHTML(html));
+        QCOMPARE(surface->DocumentHTML(), html);
     }
 
     void indentOnTheReadingSide()

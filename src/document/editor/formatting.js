@@ -213,6 +213,44 @@
             });
         };
     }
+    // The engine makes lists inside a paragraph (<p><ol>...</ol></p>), which the parser
+    // takes apart when the page is read again. Such a list is lifted out: the paragraph is
+    // split around it, and its empty halves go.
+    const HOLDS_NO_BLOCKS = 'p,h1,h2,h3,h4,h5,h6,pre,address';
+    function hasContent(el) {
+        return !!el.textContent.trim()
+            || !!el.querySelector('img,input,select,textarea,button,object,embed,iframe,hr,table');
+    }
+    function liftLists() {
+        const selector = ['ol', 'ul', 'dl', 'blockquote']
+            .map(list => HOLDS_NO_BLOCKS.split(',').map(h => h + ' > ' + list).join(',')).join(',');
+        for (const list of document.body.querySelectorAll(selector)) {
+            const holder = list.parentElement;
+            if (!holder || !holder.parentNode)
+                continue;
+            const tail = holder.cloneNode(false);
+            tail.removeAttribute('id');
+            while (list.nextSibling)
+                tail.appendChild(list.nextSibling);
+            holder.parentNode.insertBefore(list, holder.nextSibling);
+            if (hasContent(tail))
+                list.parentNode.insertBefore(tail, list.nextSibling);
+            if (!hasContent(holder))
+                holder.remove();
+        }
+    }
+    function listCommand(label, command) {
+        return function () {
+            if (!loaded() || qv.controlElement())
+                return false;
+            return qv.step(label, function () {
+                const done = document.execCommand(command, false, null);
+                liftLists();
+                return done;
+            });
+        };
+    }
+
     function enabledWhenLoaded() { return loaded() ? ENABLED : DISABLED; }
     function enabledWithSelection() {
         return loaded() && qv.selectionType() !== 'None' ? ENABLED : DISABLED;
@@ -255,9 +293,9 @@
             return false;
         const tag = found[1];
         if (tag === 'OL')
-            return engine('format', 'insertOrderedList')();
+            return listCommand('format', 'insertOrderedList')();
         if (tag === 'UL')
-            return engine('format', 'insertUnorderedList')();
+            return listCommand('format', 'insertUnorderedList')();
         return engine('format', 'formatBlock', '<' + tag.toLowerCase() + '>')();
     }
 
@@ -321,8 +359,8 @@
         JUSTIFYLEFT: { exec: engine('align', 'justifyLeft'), status: () => alignState('left') },
         JUSTIFYCENTER: { exec: engine('align', 'justifyCenter'), status: () => alignState('center') },
         JUSTIFYRIGHT: { exec: engine('align', 'justifyRight'), status: () => alignState('right') },
-        ORDERLIST: { exec: engine('list', 'insertOrderedList'), status: () => listState('OL') },
-        UNORDERLIST: { exec: engine('list', 'insertUnorderedList'), status: () => listState('UL') },
+        ORDERLIST: { exec: listCommand('list', 'insertOrderedList'), status: () => listState('OL') },
+        UNORDERLIST: { exec: listCommand('list', 'insertUnorderedList'), status: () => listState('UL') },
         INDENT: { exec: indent, status: enabledWhenLoaded },
         OUTDENT: { exec: engine('outdent', 'outdent'), status: enabledWhenLoaded },
         SETFONTNAME: { exec: engineWith('font', 'fontName', v => String(v || '') || null), status: enabledWhenLoaded },
