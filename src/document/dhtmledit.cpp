@@ -155,7 +155,11 @@ public:
 
 qint64 DHTMLEdit::Private::load(const QString &text, const QString &documentPath)
 {
-    const quint64 mine = ++generation;
+    // Numbered across all surfaces: two windows may show the same path (or none), and each
+    // load must find its own text.
+    static quint64 loads = 0;
+    const quint64 mine = ++loads;
+    generation = mine;
     const QUrl previous = url;
     surface::schemeHandler()->removeDocument(previous);
     url = surface::pageUrl(documentPath, mine);

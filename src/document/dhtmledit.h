@@ -41,8 +41,11 @@ public:
 
     // Document.
     QString DocumentHTML();                  // whole page: doctype, comments, no editing artefacts
+    // Both replace the page and return once it is ready for editing (the undo history
+    // starts afresh); DocumentComplete follows from the event loop. setDocumentHTML keeps
+    // CurrentDocumentPath, against which the page's relative references load.
     bool setDocumentHTML(const QString &html);
-    qint64 LoadDocument(const QString &path); // 0 or an error number; DocumentComplete follows
+    qint64 LoadDocument(const QString &path); // 0 or an error number; decoded in the page's charset
     qint64 SaveDocument(const QString &path); // 0 or an error number; atomic, page's own charset
     QString DocumentTitle();
     QString CurrentDocumentPath() const;

@@ -559,6 +559,8 @@ private Q_SLOTS:
 
     void hiddenSurfaceLoads()
     {
+        // A second surface on a page with no path, like the first one: each shows its own.
+        QVERIFY(surface->setDocumentHTML(page(QStringLiteral("<p>first</p>"))));
         DHTMLEdit hidden;
         QCOMPARE(hidden.QueryStatus(QStringLiteral("BOLD")), int(DHTMLEdit::Disabled));
         QCOMPARE(hidden.DocumentHTML(), QString());
@@ -566,6 +568,8 @@ private Q_SLOTS:
         QVERIFY(hidden.setDocumentHTML(page(QStringLiteral("<p>مخفي</p>"))));
         QVERIFY(complete.wait(5000));
         QVERIFY(hidden.DocumentHTML().contains(QStringLiteral("<p>مخفي</p>")));
+        QVERIFY(surface->DocumentHTML().contains(QStringLiteral("<p>first</p>")));
+        QCOMPARE(hidden.CurrentDocumentPath(), QString());
     }
 
     void pageCannotNavigateAway()
