@@ -7,6 +7,7 @@
 #include "pagecodec.h"
 #include "paths.h"
 #include "previewpage.h"
+#include "sourceview.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -90,7 +91,7 @@ frmMain::frmMain(DocumentHost *host, QWidget *parent)
     buildViews();
 
     // Tags, attribute names, attribute values, declarations (&H00BBGGRR).
-    SourceColors = {0xFF0000, 0x0000FF, 0x008000, 0xFF00FF};
+    SourceColors = SourceView::DefaultSourceColors;
 
     m_designEvents = new DesignEvents(this);
     connect(DHTML1, &DHTMLEdit::DocumentComplete, this, &frmMain::onDocumentComplete);
@@ -120,7 +121,8 @@ void frmMain::buildViews()
     DHTML1->setObjectName(QStringLiteral("DHTML1"));
     DHTML1->setAccessibleName(QStringLiteral("التصميم"));
 
-    rt1 = new QPlainTextEdit;
+    m_sourceView = new SourceView;
+    rt1 = m_sourceView;
     rt1->setObjectName(QStringLiteral("rt1"));
     rt1->setAccessibleName(QStringLiteral("الشفرة"));
     pbSyntax = new QProgressBar;
@@ -226,7 +228,7 @@ void frmMain::discardTemporaryFile()
 
 bool frmMain::CreateTMP()
 {
-    if (!quorvel::writePageFile(FileName, rt1->toPlainText()))
+    if (!quorvel::writePageFile(FileName, m_sourceView->sourceText()))
         return false;
     rememberTemporaryFile(FileName);
     return true;
@@ -238,7 +240,7 @@ QString frmMain::currentHTML() const
     case kDesignTab:
         return DHTML1->DocumentHTML();
     case kSourceTab:
-        return rt1->toPlainText();
+        return m_sourceView->sourceText();
     default:
         return QString();
     }
@@ -252,7 +254,7 @@ bool frmMain::isChanged() const
     case kSourceTab:
         // The source box keeps line ends as single newlines; a baseline with CR LF is
         // the same text.
-        return rt1->toPlainText() != withNewlines(HTMLString);
+        return m_sourceView->sourceText() != withNewlines(HTMLString);
     default:
         return true; // the preview cannot tell: it counts as changed
     }
@@ -317,7 +319,7 @@ void frmMain::returnToSource(bool keepText)
 {
     // The design view never took the page, so it is not written over the temporary
     // file on the way back; the source view keeps the user's text exactly.
-    const QString text = rt1->toPlainText();
+    const QString text = m_sourceView->sourceText();
     m_returningToSource = true;
     {
         const QSignalBlocker blocker(SSTab1);
@@ -329,13 +331,10 @@ void frmMain::returnToSource(bool keepText)
         enterSource();
         return;
     }
-    if (rt1->toPlainText() != text)
-        rt1->setPlainText(text);
+    if (m_sourceView->sourceText() != text)
+        m_sourceView->setPlainText(text);
     drain();
     colourSource();
-    QTextCursor caret = rt1->textCursor();
-    caret.setPosition(qMin(1, rt1->document()->characterCount() - 1));
-    rt1->setTextCursor(caret);
 }
 
 void frmMain::loadSourceFromTemporary()
@@ -361,28 +360,25 @@ void frmMain::colourSource()
     pbSyntax->show();
     pbSyntax->raise();
     rt1->hide(); // not repainted for every coloured range
-    QTextCursor caret = rt1->textCursor();
-    caret.setPosition(qMin(1, rt1->document()->characterCount() - 1));
-    rt1->setTextCursor(caret);
+    m_sourceView->colourAll(SourceView::colorsFromIntegers(SourceColors), pbSyntax);
+    m_sourceView->setSel(1, 0);
     rt1->show();
 }
 
 void frmMain::selectClickedText()
 {
     // The element last clicked in the design view, found by its text.
-    const QString text = rt1->toPlainText();
+    const QString text = m_sourceView->sourceText();
     const QString wanted = ClickedText.trimmed();
-    QTextCursor selection(rt1->document());
+    qsizetype start = 0;
+    qsizetype length = 0;
     if (!wanted.isEmpty()) {
         const qsizetype found = text.indexOf(wanted, 0, Qt::CaseInsensitive);
-        const qsizetype start = found < 0 ? 0 : found;
-        const qsizetype length = text.contains(wanted, Qt::CaseSensitive) ? wanted.size() : 0;
-        selection.setPosition(int(start));
-        selection.setPosition(int(qMin<qsizetype>(start + length, text.size())), QTextCursor::KeepAnchor);
+        start = found < 0 ? 0 : found;
+        length = text.contains(wanted, Qt::CaseSensitive) ? wanted.size() : 0;
     }
     rt1->raise();
-    rt1->setTextCursor(selection);
-    rt1->ensureCursorVisible();
+    m_sourceView->setSel(int(start), int(length));
 }
 
 void frmMain::enterPreview(int previous)

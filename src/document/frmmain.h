@@ -22,6 +22,7 @@ class QProgressBar;
 class QTabWidget;
 class QWebEngineProfile;
 class QWebEngineView;
+class SourceView;
 
 // One open page: a child window of the main window's MDI area with three views (design,
 // source, preview) that hand the page to one another through a temporary file beside it.
@@ -100,6 +101,9 @@ public:
     // The element at the selection of the design view.
     HtmlElement GetActiveElement();
 
+    // rt1 as the source view it is: colours, selection and edit commands.
+    SourceView *sourceView() const { return m_sourceView; }
+
     // The element kinds of the design view's hover information (see DesignEvents).
     DesignEvents *designEvents() const { return m_designEvents; }
 
@@ -133,6 +137,7 @@ private:
     DesignEvents *m_designEvents = nullptr;
     QWebEngineProfile *m_previewProfile = nullptr;
     PreviewPage *m_previewPage = nullptr;
+    SourceView *m_sourceView = nullptr;
     std::array<qint32, 4> SourceColors{};
     QSet<QString> m_madeTemporaryFiles;  // temporary files this window wrote
     bool m_returningToSource = false;

@@ -3,8 +3,8 @@
 #include "dhtmledit.h"
 #include "documenthost.h"
 #include "frmmain.h"
+#include "sourceview.h"
 
-#include <QPlainTextEdit>
 #include <QTabWidget>
 
 void InsertHTML(DocumentHost *host, const QString &html)
@@ -20,7 +20,7 @@ void InsertHTML(DocumentHost *host, const QString &html)
         break;
     case 1:
         // Typed-in text: the format at the caret, coloured at the next entry into the view.
-        form->rt1->insertPlainText(html);
+        form->sourceView()->replaceSelection(html);
         break;
     default:
         break;

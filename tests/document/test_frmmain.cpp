@@ -3,6 +3,8 @@
 
 #include "test_frmmain_fixture.h"
 
+#include "sourceview.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,6 +82,7 @@ private Q_SLOTS:
         QCOMPARE(form->SSTab1->tabText(1), QStringLiteral("الشفرة"));
         QCOMPARE(form->SSTab1->tabText(2), QStringLiteral("العرض"));
         QCOMPARE(form->lblStatus->text(), QStringLiteral("تمثال المستعرض"));
+        QVERIFY(form->pbSyntax->isHidden()); // until the first colouring
         // The hidden members never show.
         for (QWidget *hidden : {static_cast<QWidget *>(form->txtFile), static_cast<QWidget *>(form->Text1),
                                 static_cast<QWidget *>(form->Text5), static_cast<QWidget *>(form->cIsSave)})
@@ -142,6 +145,8 @@ private Q_SLOTS:
         switchTo(form, via);
         QCOMPARE(form->TabN, qint16(via));
         if (via == 1) {
+            QVERIFY(form->sourceView()->isColoured());
+            QVERIFY(form->pbSyntax->isVisible());
             QCOMPARE(form->rt1->toPlainText(), QString(before).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         } else {
             QSignalSpy loaded(form->webPreview, &QWebEngineView::loadFinished);

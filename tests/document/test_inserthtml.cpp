@@ -1,10 +1,27 @@
 // InsertHTML puts generated HTML into the active page in whichever view can take it.
 
 #include "inserthtml.h"
+#include "sourceview.h"
 
 #include "test_frmmain_fixture.h"
 
+#include <QTextBlock>
 #include <QTextCursor>
+
+#include <optional>
+
+namespace {
+
+// The colour role of the character at a position of the source view.
+std::optional<quorvel::SourceColorRole> roleAt(SourceView *view, int position)
+{
+    const QTextBlock block = view->document()->findBlock(position);
+    if (view->colorMap().isEmpty() || block.blockNumber() >= view->colorMap().lineCount())
+        return std::nullopt;
+    return view->colorMap().roleAt(block.blockNumber(), position - block.position());
+}
+
+} // namespace
 
 class TestInsertHtml : public QObject
 {
@@ -111,7 +128,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("before");   // text before the caret or the selection
         QTest::addColumn<QString>("selected"); // selected text (empty: just a caret)
         QTest::addColumn<QString>("html");
-        QTest::newRow("at the caret") << "<body>" << "" << "<b>مرحبا</b>";
+        QTest::newRow("at the caret") << "<p>النص " << "" << "<b>مرحبا</b>";
         QTest::newRow("over the selection") << "<p>" << "النص الأصلي" << "<i>بديل</i>";
         QTest::newRow("empty text over the selection") << "<p>" << "النص الأصلي" << "";
     }
@@ -137,6 +154,19 @@ private Q_SLOTS:
         expected.replace(at, selected.size(), html);
         QCOMPARE(form->rt1->toPlainText(), expected);
         QCOMPARE(form->rt1->textCursor().position(), at + int(html.size()));
+        if (!selected.isEmpty())
+            return;
+
+        // Inserted as plain text: the colour found at the caret (here the text's own), not
+        // the colour of a tag, until the source view is entered again.
+        QVERIFY(form->sourceView()->isColoured());
+        QCOMPARE(roleAt(form->sourceView(), at), std::optional<quorvel::SourceColorRole>());
+        switchTo(form, 0);
+        QVERIFY(settleDesign(form));
+        switchTo(form, 1);
+        const int tag = int(form->rt1->toPlainText().indexOf(html.left(3)));
+        QVERIFY(tag >= 0);
+        QCOMPARE(roleAt(form->sourceView(), tag), std::optional(quorvel::SourceColorRole::Tag));
     }
 
     void previewTakesNothing()
