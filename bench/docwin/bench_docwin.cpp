@@ -102,6 +102,7 @@ void BM_BareEngineLoad(benchmark::State &state)
     QWebEngineView view;
     view.resize(1000, 700);
     view.show();
+    waitFor(&view, &QWebEngineView::loadFinished, [&] { view.load(url); }); // warm-up, not timed
     double total = 0;
     for (auto _ : state) {
         // Leave the page so that the next load is a real one.
@@ -144,11 +145,36 @@ struct Window {
     }
 };
 
+// The design view alone (no window around it), to tell the window's own share from the
+// editing surface's.
+void BM_SurfaceLoad(benchmark::State &state)
+{
+    const int size = int(state.range(0));
+    const QString path = pageFile(size);
+    DHTMLEdit surface;
+    surface.resize(1000, 700);
+    surface.show();
+    waitFor(&surface, &DHTMLEdit::DocumentComplete, [&] { surface.LoadDocument(path); }); // warm-up
+    double total = 0;
+    for (auto _ : state) {
+        waitFor(&surface, &DHTMLEdit::DocumentComplete, [&] { surface.LoadDocument(blankFile()); });
+        QElapsedTimer timer;
+        timer.start();
+        if (!waitFor(&surface, &DHTMLEdit::DocumentComplete, [&] { surface.LoadDocument(path); }))
+            state.SkipWithError("the design view did not load the page");
+        const double elapsed = seconds(timer);
+        state.SetIterationTime(elapsed);
+        total += elapsed;
+    }
+    reportRatio(state, size, total);
+}
+
 void BM_OpenIntoDesign(benchmark::State &state)
 {
     const int size = int(state.range(0));
     const QString path = pageFile(size);
     Window window;
+    window.open(path); // warm-up, not timed
     double total = 0;
     for (auto _ : state) {
         window.open(blankFile());
@@ -172,6 +198,7 @@ void switchBenchmark(benchmark::State &state, int from, int to)
         state.SkipWithError("the design view did not load the page");
         return;
     }
+    window.switchTo(to); // warm-up, not timed
     double total = 0;
     for (auto _ : state) {
         if (window.form->SSTab1->currentIndex() != from)
@@ -200,6 +227,7 @@ void sizes(benchmark::internal::Benchmark *b)
 } // namespace
 
 BENCHMARK(BM_BareEngineLoad)->Apply(sizes);
+BENCHMARK(BM_SurfaceLoad)->Apply(sizes);
 BENCHMARK(BM_OpenIntoDesign)->Apply(sizes);
 BENCHMARK(BM_DesignToSource)->Apply(sizes);
 BENCHMARK(BM_SourceToDesign)->Apply(sizes);

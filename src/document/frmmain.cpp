@@ -265,7 +265,7 @@ void frmMain::onTabChanged(int newTab)
     QPointer<frmMain> self(this);
     const int previous = TabN;
     TabN = static_cast<qint16>(newTab);
-    if (previous == kDesignTab && !m_returningToSource)
+    if (previous == kDesignTab)
         saveDesignToTemporary();
     if (!self)
         return;
@@ -320,13 +320,11 @@ void frmMain::returnToSource(bool keepText)
     // The design view never took the page, so it is not written over the temporary
     // file on the way back; the source view keeps the user's text exactly.
     const QString text = m_sourceView->sourceText();
-    m_returningToSource = true;
     {
         const QSignalBlocker blocker(SSTab1);
         SSTab1->setCurrentIndex(kSourceTab);
     }
     TabN = kSourceTab;
-    m_returningToSource = false;
     if (!keepText) {
         enterSource();
         return;

@@ -140,6 +140,5 @@ private:
     SourceView *m_sourceView = nullptr;
     std::array<qint32, 4> SourceColors{};
     QSet<QString> m_madeTemporaryFiles;  // temporary files this window wrote
-    bool m_returningToSource = false;
     bool m_showingSubWindow = false;
 };

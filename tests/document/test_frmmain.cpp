@@ -447,6 +447,7 @@ private Q_SLOTS:
         QVERIFY(openInto(form, pagePath(QStringLiteral("page.htm"))));
         form->show();
         QVERIFY(sub->isVisible());
+        QVERIFY(m_host.toolStripRefreshes >= 1); // activated: the main window's bars follow
         QVERIFY(sub->isMaximized());
         QCOMPARE(area.activeSubWindow(), sub.data());
         QCOMPARE(sub->windowTitle(), form->windowTitle());
