@@ -32,15 +32,35 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWebEngineView>
 
 using namespace quorvel::shell;
 
 namespace {
 
 MfrmProgram *g_instance = nullptr;
+
+// The page's title as the engine shows it. The status bar asks ten times a second, and
+// may ask while the surface is busy with one of its own events, when a question to the
+// editor script could not be answered: the engine keeps the title without asking it.
+QString pageTitleOf(DHTMLEdit *surface)
+{
+    const auto *view = qobject_cast<const QWebEngineView *>(surface->focusProxy());
+    if (!view)
+        return {};
+    const QString title = view->title();
+    // Without a <title> the engine names the page by its address.
+    const QUrl url = view->url();
+    if (title == url.toString() || title == url.toDisplayString() || title == url.fileName()
+        || title == url.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority)
+        || title == url.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority).mid(2))
+        return {};
+    return title;
+}
 
 } // namespace
 
@@ -444,23 +464,17 @@ void MfrmProgram::openExternally(const QUrl &url)
 
 void MfrmProgram::writeStatusTexts()
 {
-    // The surface answers through the event loop; a tick that comes meanwhile waits.
-    if (m_writingStatus)
+    // Panel 4, then 5, then 3; with no page the panels keep their last texts.
+    frmMain *form = activeForm();
+    if (!form || !form->DHTML1)
         return;
-    m_writingStatus = true;
-    QPointer<frmMain> form = activeForm();
-    if (form && form->DHTML1) {
-        const QString title = form->DHTML1->DocumentTitle();
-        if (form) {
-            m_status->setMainText(4, StatusBars::titleText(title));
-            m_status->setMainText(5, StatusBars::fileText(form->DHTML1->CurrentDocumentPath()));
-            if (form->rt1) {
-                const int line = form->rt1->document()->findBlock(form->rt1->textCursor().selectionStart()).blockNumber();
-                m_status->setMainText(3, StatusBars::lineText(line + 1));
-            }
-        }
+    m_status->setMainText(4, StatusBars::titleText(pageTitleOf(form->DHTML1)));
+    m_status->setMainText(5, StatusBars::fileText(form->DHTML1->CurrentDocumentPath()));
+    if (form->rt1) {
+        const QTextCursor caret = form->rt1->textCursor();
+        const int line = form->rt1->document()->findBlock(caret.selectionStart()).blockNumber();
+        m_status->setMainText(3, StatusBars::lineText(line + 1));
     }
-    m_writingStatus = false;
 }
 
 // --- help ----------------------------------------------------------------------------------

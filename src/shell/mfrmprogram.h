@@ -121,7 +121,6 @@ private:
     std::function<void(const QUrl &)> m_opener;
     // Status answers within one RefreshEditBar, so each command is asked once.
     QHash<QString, int> *m_statusCache = nullptr;
-    bool m_writingStatus = false;
     QPointer<frmMain> m_displayForm;
     bool m_displayUpdateQueued = false;
 

@@ -87,6 +87,21 @@ private:
 
     QWidget *input(frmMain *form) { return form->DHTML1->focusProxy()->focusProxy(); }
 
+    // Where an element shows once the new page's window has taken its final size (a
+    // right-to-left page moves its content as the window widens).
+    QRect settledRect(frmMain *form, quint64 handle)
+    {
+        QRect last;
+        for (int i = 0; i < 50; ++i) {
+            QTest::qWait(50);
+            const QRect now = form->DHTML1->elementRect(handle);
+            if (!now.isEmpty() && now == last)
+                return now;
+            last = now;
+        }
+        return last;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -143,8 +158,8 @@ private Q_SLOTS:
         frmMain *form = open(QStringLiteral("<p>نص</p>"));
         QVERIFY(form);
         QVERIFY(w->Timer3->isActive());
-        QTRY_COMPARE(w->statusBars().mainText(4), QStringLiteral("العنوان: صفحة الاختبار"));
-        QCOMPARE(w->statusBars().mainText(5), QStringLiteral("الملف على:  ") + form->DHTML1->CurrentDocumentPath());
+        QTRY_COMPARE(w->statusBars().mainText(5), QStringLiteral("الملف على:  ") + form->DHTML1->CurrentDocumentPath());
+        QCOMPARE(w->statusBars().mainText(4), QStringLiteral("العنوان: صفحة الاختبار"));
     }
 
     void editBarFollowsTheSelection_data()
@@ -237,7 +252,7 @@ private Q_SLOTS:
         frmMain *form = open(QStringLiteral("<p id=\"p\">نص للنقر</p>"));
         QVERIFY(form);
         QMenu *ext = w->commands().menu(QStringLiteral("mnuExt"));
-        const QRect r = form->DHTML1->elementRect(form->DHTML1->elementById(QStringLiteral("p")).handle);
+        const QRect r = settledRect(form, form->DHTML1->elementById(QStringLiteral("p")).handle);
         QVERIFY(!r.isEmpty());
         QTest::mouseClick(input(form), Qt::LeftButton, {}, r.center());
         QTest::mouseClick(input(form), Qt::RightButton, {}, r.center());
@@ -255,13 +270,14 @@ private Q_SLOTS:
     void clickInAnEmptyCellFillsTheBoxes()
     {
         frmMain *form = open(QStringLiteral("<table border=\"1\"><tr><td id=\"c\" height=\"60\" width=\"150\"></td>"
-                                            "<td><p id=\"inner\">فقرة</p></td></tr></table>"));
+                                            "<td id=\"c2\" height=\"120\"><p id=\"inner\">فقرة</p></td></tr></table>"));
         QVERIFY(form);
         const QString before = form->DHTML1->DocumentHTML();
-        const QRect cell = form->DHTML1->elementRect(form->DHTML1->elementById(QStringLiteral("c")).handle);
+        const quint64 cellHandle = form->DHTML1->elementById(QStringLiteral("c")).handle;
+        FormatBar &bar = w->formatBar();
+        const QRect cell = settledRect(form, cellHandle);
         QVERIFY(!cell.isEmpty());
         QTest::mouseClick(input(form), Qt::LeftButton, {}, cell.center());
-        FormatBar &bar = w->formatBar();
         QTRY_VERIFY(bar.Text1->isEnabled());
         QCOMPARE(bar.Text1->text(), QStringLiteral("60"));
         QCOMPARE(bar.Text2->text(), QStringLiteral("150"));
@@ -278,6 +294,16 @@ private Q_SLOTS:
         bar.Text1->selectAll();
         QTest::keyClicks(bar.Text1, QStringLiteral("x"));
         QCOMPARE(form->DHTML1->elementById(QStringLiteral("c")).attribute(QStringLiteral("height")), QStringLiteral("60"));
+
+        // A click on the free area of a cell whose caret then lands in a paragraph inside
+        // it disables the boxes and leaves their texts.
+        const QRect c2 = form->DHTML1->elementRect(form->DHTML1->elementById(QStringLiteral("c2")).handle);
+        const QPoint freeArea(c2.center().x(), c2.bottom() - 8);
+        QCOMPARE(form->DHTML1->elementFromPoint(freeArea).tagName, QStringLiteral("TD"));
+        QTest::mouseClick(input(form), Qt::LeftButton, {}, freeArea);
+        QTRY_VERIFY(!bar.Text1->isEnabled());
+        QVERIFY(!bar.UpDown2->isEnabled());
+        QCOMPARE(bar.Text2->text(), QStringLiteral("200"));
     }
 
     void chosenForeColourColoursTheSelection()
