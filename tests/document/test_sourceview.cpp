@@ -241,6 +241,25 @@ private Q_SLOTS:
         }
     }
 
+    // Lines far down get their colours when scrolled into sight, not before.
+    void coloursFollowScrolling()
+    {
+        ShownView shown;
+        QVERIFY(shown.exposed);
+        SourceView &view = shown.view;
+        QVERIFY(view.loadColoured(QStringLiteral("text <b a=1>\n").repeated(2000), Colors));
+        view.viewport()->repaint();
+        const QTextBlock last = view.document()->lastBlock().previous();
+        QVERIFY(last.layout()->formats().isEmpty());
+        view.setSel(last.position(), 0);
+        view.viewport()->repaint();
+        const auto formats = last.layout()->formats();
+        QCOMPARE(formats.size(), 4); // "<b ", "a=", "1", ">"
+        QCOMPARE(formats[1].start, 8);
+        QCOMPARE(formats[1].length, 2);
+        QCOMPARE(formats[1].format.foreground().color(), Colors[1]);
+    }
+
     // Loading a new text (as each entry into the view does) drops the old colours.
     void newTextIsUncoloured()
     {
