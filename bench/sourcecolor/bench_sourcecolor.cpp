@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QProgressBar>
 #include <QRegularExpression>
+#include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
 
@@ -110,54 +111,58 @@ void colourScan16(benchmark::State &state, const Page *page)
     state.SetBytesProcessed(state.iterations() * page->bytes.size());
 }
 
+// A window holding the box and a progress bar under it, as the document window does.
 template<class Box>
-Box *shownBox()
+struct SourceWindow
 {
-    auto *box = new Box;
-    box->resize(1000, 700);
-    box->show();
-    QApplication::processEvents();
-    return box;
-}
+    SourceWindow()
+    {
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(box);
+        layout->addWidget(bar);
+        window.resize(1000, 700);
+        window.show();
+        QApplication::processEvents();
+    }
+    QWidget window;
+    Box *box = new Box;
+    QProgressBar *bar = new QProgressBar;
+};
 
 void viewPlain(benchmark::State &state, const Page *page)
 {
-    QPlainTextEdit *box = shownBox<QPlainTextEdit>();
-    box->setFont(SourceView().font());
+    SourceWindow<QPlainTextEdit> shown;
+    shown.box->setFont(SourceView().font());
     for (auto _ : state) {
-        box->setPlainText(page->text);
-        box->viewport()->repaint();
+        shown.box->setPlainText(page->text);
+        shown.box->viewport()->repaint();
         state.PauseTiming();
-        box->clear();
+        shown.box->clear();
         QApplication::processEvents();
         state.ResumeTiming();
     }
-    delete box;
     state.SetBytesProcessed(state.iterations() * page->bytes.size());
 }
 
 void viewColoured(benchmark::State &state, const Page *page, bool withProgress)
 {
     const auto colors = SourceView::colorsFromIntegers(SourceView::DefaultSourceColors);
-    SourceView *box = shownBox<SourceView>();
-    QProgressBar bar;
+    SourceWindow<SourceView> shown;
     for (auto _ : state) {
         if (withProgress) {
-            // As the document window does: the box hidden, the bar shown meanwhile.
-            box->hide();
-            bar.show();
-            box->loadColoured(page->text, colors, &bar);
-            box->show();
+            // As the document window does: the box hidden meanwhile, the bar following.
+            shown.box->hide();
+            shown.box->loadColoured(page->text, colors, shown.bar);
+            shown.box->show();
         } else {
-            box->loadColoured(page->text, colors);
+            shown.box->loadColoured(page->text, colors);
         }
-        box->viewport()->repaint();
+        shown.box->viewport()->repaint();
         state.PauseTiming();
-        box->clear();
+        shown.box->clear();
         QApplication::processEvents();
         state.ResumeTiming();
     }
-    delete box;
     state.SetBytesProcessed(state.iterations() * page->bytes.size());
 }
 
@@ -176,12 +181,15 @@ public:
             const auto parts = name.find('/', name.find('/', name.find('/') + 1) + 1);
             if (parts != std::string::npos)
                 name.resize(parts);
-            // Processor time: the machines are shared, and nothing here waits on anything.
+            // Processor time first: the machines are shared, and nothing here waits on
+            // anything. The view is also given in wall time, which a user sees.
             times[name] = run.GetAdjustedCPUTime();
+            wallTimes[name] = run.GetAdjustedRealTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> times;
+    std::map<std::string, double> wallTimes;
 };
 
 } // namespace
@@ -244,15 +252,21 @@ int main(int argc, char **argv)
         };
         const double mb = double(page.bytes.size()) / 1e6;
         auto rate = [&](const std::string &kind) { return t(kind) > 0 ? mb / (t(kind) / 1e3) : 0.0; };
+        auto wall = [&](const std::string &kind) {
+            const auto it = reporter.wallTimes.find(kind + "/" + n);
+            return it == reporter.wallTimes.end() ? 0.0 : it->second;
+        };
+        auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
         std::printf("%4s  ours %7.0f MB/s  regex %6.0f MB/s  memchr %7.0f MB/s  scan16 %7.0f MB/s"
-                    "  | ours/regex %5.1fx (>= 10)  memchr/ours %4.2fx (<= 4)"
-                    "  | view coloured/plain %4.2fx, with progress %4.2fx (<= 1.2)\n",
+                    "  | ours/regex %5.1fx (>= 10)  memchr/ours %4.2fx (<= 4)\n",
                     n.c_str(), rate("colour/ours"), rate("colour/regex"), rate("colour/memchr"),
-                    rate("colour/scan16"),
-                    t("colour/ours") > 0 ? t("colour/regex") / t("colour/ours") : 0.0,
-                    t("colour/memchr") > 0 ? t("colour/ours") / t("colour/memchr") : 0.0,
-                    t("view/plain") > 0 ? t("view/coloured") / t("view/plain") : 0.0,
-                    t("view/plain") > 0 ? t("view/coloured+progress") / t("view/plain") : 0.0);
+                    rate("colour/scan16"), ratio(t("colour/regex"), t("colour/ours")),
+                    ratio(t("colour/ours"), t("colour/memchr")));
+        std::printf("      view coloured/plain %4.2fx (wall %4.2fx), with progress %4.2fx (wall %4.2fx)"
+                    "  (<= 1.2)\n",
+                    ratio(t("view/coloured"), t("view/plain")), ratio(wall("view/coloured"), wall("view/plain")),
+                    ratio(t("view/coloured+progress"), t("view/plain")),
+                    ratio(wall("view/coloured+progress"), wall("view/plain")));
     }
     benchmark::Shutdown();
     return 0;

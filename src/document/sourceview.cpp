@@ -77,12 +77,14 @@ bool SourceView::colourAll(const std::array<QColor, 4> &sourceColors, QProgressB
 {
     // The scan runs over the document's own text, whose positions are the view's.
     const QString text = document()->toRawText();
+    m_sinceEvents.invalidate(); // the first slice shows the bar at once
     return guarded([&] { return colourSlices(text, sourceColors, progress, 0); });
 }
 
 bool SourceView::loadColoured(const QString &text, const std::array<QColor, 4> &sourceColors,
                               QProgressBar *progress)
 {
+    m_sinceEvents.invalidate(); // the first slice shows the bar at once
     return guarded([&] {
         clearColours(); // the old colours need not follow the text out
         // The load takes most of the time: with a bar it goes in slices and fills the
@@ -131,7 +133,6 @@ bool SourceView::loadSlices(const QString &text, QProgressBar *progressBar)
     QTextDocument *doc = document();
     doc->setUndoRedoEnabled(false);
     QTextCursor cursor(doc);
-    QElapsedTimer sinceEvents; // not started: the first slice shows the bar at once
     bool done = true;
     for (qsizetype from = 0; from < text.size();) {
         // Slices end after a "\n", so that no "\r\n" is cut in two.
@@ -142,11 +143,11 @@ bool SourceView::loadSlices(const QString &text, QProgressBar *progressBar)
         from = to;
         if (progress)
             progress->setValue(int(from * LoadShare / text.size()));
-        if (sinceEvents.isValid() && sinceEvents.elapsed() < EventInterval)
+        if (m_sinceEvents.isValid() && m_sinceEvents.elapsed() < EventInterval)
             continue;
         const quint64 edits = m_edits;
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        sinceEvents.start();
+        m_sinceEvents.start();
         if (!self)
             return false;
         if (m_edits != edits) {
@@ -181,16 +182,15 @@ bool SourceView::colourSlices(const QString &text, const std::array<QColor, 4> &
     std::vector<SourceColorRange> ranges;
     ranges.reserve(size_t(text.size() / 12));
     SourceColorizer scanner(text);
-    QElapsedTimer sinceEvents; // not started: the first slice shows the bar at once
     while (scanner.run(SliceCharacters, ranges)) {
         if (!progress)
             continue;
         progress->setValue(progressFrom
                            + int(scanner.position() * (100 - progressFrom) / qMax<qsizetype>(1, text.size())));
-        if (sinceEvents.isValid() && sinceEvents.elapsed() < EventInterval)
+        if (m_sinceEvents.isValid() && m_sinceEvents.elapsed() < EventInterval)
             continue;
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        sinceEvents.start();
+        m_sinceEvents.start();
         if (!self || m_edits != edits)
             return false;
     }

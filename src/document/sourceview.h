@@ -3,6 +3,7 @@
 #include "sourcecolormap.h"
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QTextCharFormat>
 
@@ -115,5 +116,6 @@ private:
     quorvel::SourceColorMap m_colors;
     std::array<QTextCharFormat, 4> m_formats;
     bool m_colouring = false;
+    QElapsedTimer m_sinceEvents; // since the window was last let repaint during the work
     quint64 m_edits = 0; // counts changes of the text, to notice one during colourAll()
 };
