@@ -43,6 +43,7 @@ enum Flag : unsigned {
     RefreshAfter = 1u << 3,    // RefreshEditBar after the action
     DesignViewOnly = 1u << 4,  // does nothing unless the design view is shown
     CheckedWhenLatched = 1u << 5,
+    HiddenAtStart = 1u << 6,
 };
 
 struct CommandSpec {

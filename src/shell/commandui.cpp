@@ -102,6 +102,8 @@ void CommandUi::place(QMainWindow *window, const CommandSpec &c, const WidgetFac
     a->setObjectName(c.objectName());
     if (c.has(Checkable))
         a->setCheckable(true);
+    if (c.has(HiddenAtStart))
+        a->setVisible(false);
     if (c.shortcut)
         a->setShortcut(QKeySequence(QString::fromLatin1(c.shortcut)));
     if (parentBar) {

@@ -207,6 +207,10 @@ private Q_SLOTS:
     void noPageLeavesOnlyNewAndOpen()
     {
         MfrmProgram w;
+        // The source-view buttons show only in the source view.
+        for (const char *name : {"tbrGeneral_cutSource", "tbrGeneral_copySource", "tbrGeneral_pasteSource",
+                                 "tbrGeneral_deleteSource"})
+            QVERIFY2(!action(w, name)->isVisible(), name);
         w.ApplyViewState(NoPage);
         QVERIFY(usable(w, "tbrGeneral_new"));
         QVERIFY(usable(w, "tbrGeneral_open"));
