@@ -180,8 +180,11 @@ qint64 DHTMLEdit::Private::load(const QString &text, const QString &documentPath
     timer.setSingleShot(true);
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     timer.start(kLoadTimeoutMs);
+    QPointer<DHTMLEdit> alive(q);
     if (!(loadFinished && (scriptReady || !loadOk)))
         loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!alive)
+        return ErrHtmlRefused; // the surface was destroyed by a handler meanwhile
     loadLoop = outer;
 
     surface::schemeHandler()->removeDocument(url);
@@ -193,6 +196,8 @@ qint64 DHTMLEdit::Private::load(const QString &text, const QString &documentPath
     }
     loaded = true;
     pushState();
+    if (!alive)
+        return ErrHtmlRefused;
     QPointer<DHTMLEdit> guard(q);
     QMetaObject::invokeMethod(q, [guard, mine] {
         if (guard && guard->d->generation == mine && guard->d->loaded)
