@@ -1,10 +1,13 @@
+#include "previewpage.h"
 #include "startup.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    // The editing surface shares OpenGL contexts with the preview; this must come first.
+    // Both must come before the application object: the engine's process switches that
+    // keep the preview offline, and the OpenGL context sharing of the web views.
+    prepareOfflineWebEngine();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     return quorvel::shell::runProgram(app);
