@@ -19,11 +19,7 @@ class TestFrmMain : public QObject
     Q_OBJECT
 
 public:
-    static void initMain()
-    {
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-        prepareOfflineWebEngine();
-    }
+    static void initMain() { prepareEngineTestMain(); }
 
 private:
     QTemporaryDir m_dir;

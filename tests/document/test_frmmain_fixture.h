@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -130,6 +131,13 @@ inline QByteArray arabicPage(const QString &body)
     return quorvel::encodePage(arabicPageText(body));
 }
 
+// What a test program of the web views sets before its application object exists.
+inline void prepareEngineTestMain()
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    prepareOfflineWebEngine();
+}
+
 // Opens a page file into the window as the open command does, and waits for the engine.
 inline bool openInto(frmMain *form, const QString &path)
 {
@@ -144,6 +152,21 @@ inline bool openInto(frmMain *form, const QString &path)
     if (complete.isEmpty() && !complete.wait(10000))
         return false;
     return form->DReady == QLatin1String("OK") && form->Tag.isEmpty();
+}
+
+// Writes an Arabic page with the body to path, shows a window for the host at a usable
+// size, opens the page into it and makes it the host's active window. Null on failure.
+inline std::unique_ptr<frmMain> showPageWindow(RecordingHost &host, const QString &path, const QString &body)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    writeFile(path, arabicPage(body));
+    auto form = std::make_unique<frmMain>(&host);
+    form->resize(800, 600);
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get()) || !openInto(form.get(), path))
+        return nullptr;
+    host.active = form.get();
+    return form;
 }
 
 // Switches views as a click on the tab does.

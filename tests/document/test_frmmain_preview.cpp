@@ -12,11 +12,7 @@ class TestFrmMainPreview : public QObject
     Q_OBJECT
 
 public:
-    static void initMain()
-    {
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-        prepareOfflineWebEngine();
-    }
+    static void initMain() { prepareEngineTestMain(); }
 
 private Q_SLOTS:
     void offlineSchemes_data()

@@ -28,11 +28,7 @@ class TestInsertHtml : public QObject
     Q_OBJECT
 
 public:
-    static void initMain()
-    {
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-        prepareOfflineWebEngine();
-    }
+    static void initMain() { prepareEngineTestMain(); }
 
 private:
     QTemporaryDir m_dir;
@@ -42,14 +38,7 @@ private:
 
     frmMain *openPage(const QString &body)
     {
-        const QString path = m_dir.filePath(QStringLiteral("page.htm"));
-        writeFile(path, arabicPage(body));
-        m_form = std::make_unique<frmMain>(&m_host);
-        m_form->resize(800, 600);
-        m_form->show();
-        if (!QTest::qWaitForWindowExposed(m_form.get()) || !openInto(m_form.get(), path))
-            return nullptr;
-        m_host.active = m_form.get();
+        m_form = showPageWindow(m_host, m_dir.filePath(QStringLiteral("page.htm")), body);
         return m_form.get();
     }
 
