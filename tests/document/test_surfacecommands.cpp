@@ -1,6 +1,7 @@
 // The design view's own commands on the real engine: tables, positioning and z-order,
 // details.
 #include "dhtmledit.h"
+#include "surfacetestsupport.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -30,19 +31,13 @@ class TestSurfaceCommands : public QObject
 
     DHTMLEdit *m_surface = nullptr;
 
-    void load(const QString &html)
-    {
-        QSignalSpy done(m_surface, &DHTMLEdit::DocumentComplete);
-        QVERIFY(m_surface->setDocumentHTML(html));
-        if (done.isEmpty())
-            QVERIFY(done.wait(15000));
-    }
+    void load(const QString &html) { QVERIFY(loadIntoSurface(m_surface, html)); }
 
     // Selects from the start of `from` to the end of `to` (a caret before `from` when
     // `to` is empty).
     void select(const QString &from, const QString &to = QString())
     {
-        QVERIFY2(m_surface->callScript("selectBetween", {from, to}).toBool(), qPrintable(from));
+        QVERIFY2(selectBetween(m_surface, from, to), qPrintable(from));
     }
 
     // The first table as text: rows separated by "|", cells by ",", an empty cell as

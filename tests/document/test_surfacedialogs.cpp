@@ -1,5 +1,6 @@
 // The design view's find, link and picture dialogs on the real engine.
 #include "dhtmledit.h"
+#include "surfacetestsupport.h"
 #include "finddialog.h"
 #include "imagedialog.h"
 #include "linkdialog.h"
@@ -33,17 +34,11 @@ class TestSurfaceDialogs : public QObject
     DHTMLEdit *m_surface = nullptr;
     QStringList m_messages;
 
-    void load(const QString &html)
-    {
-        QSignalSpy done(m_surface, &DHTMLEdit::DocumentComplete);
-        QVERIFY(m_surface->setDocumentHTML(html));
-        if (done.isEmpty())
-            QVERIFY(done.wait(15000));
-    }
+    void load(const QString &html) { QVERIFY(loadIntoSurface(m_surface, html)); }
 
     void select(const QString &from, const QString &to = QString())
     {
-        QVERIFY2(m_surface->callScript("selectBetween", {from, to}).toBool(), qPrintable(from));
+        QVERIFY2(selectBetween(m_surface, from, to), qPrintable(from));
     }
 
     QString body()
