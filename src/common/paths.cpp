@@ -1,5 +1,9 @@
 #include "paths.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
 namespace quorvel {
 
 namespace {
@@ -53,6 +57,21 @@ QString FolderOf(const QString &path)
 QString temporaryFileOf(const QString &pagePath)
 {
     return pagePath.left(qMax<qsizetype>(0, pagePath.size() - 4)) + QStringLiteral("tmp.htm");
+}
+
+QString programDataFolderFor(const QString &executableFolder, const QString &sourceDataFolder)
+{
+    const QString installed =
+        QDir::cleanPath(executableFolder + QStringLiteral("/../share/quorvel"));
+    if (QFileInfo(installed).isDir())
+        return installed;
+    return sourceDataFolder;
+}
+
+QString programDataFolder()
+{
+    return programDataFolderFor(QCoreApplication::applicationDirPath(),
+                                QStringLiteral(QUORVEL_SOURCE_DATA_DIR));
 }
 
 } // namespace quorvel

@@ -23,4 +23,12 @@ QString FolderOf(const QString &path);
 // then "tmp.htm" ("/site/index.htm" gives "/site/indextmp.htm").
 QString temporaryFileOf(const QString &pagePath);
 
+// The folder of the shipped data (templates, previews): `<prefix>/share/quorvel` of an
+// installed program, found from the executable's folder `<prefix>/bin`; else the source
+// tree's data folder, for a program run from its build folder.
+QString programDataFolder();
+
+// The rule behind programDataFolder(), for any executable folder and source data folder.
+QString programDataFolderFor(const QString &executableFolder, const QString &sourceDataFolder);
+
 } // namespace quorvel

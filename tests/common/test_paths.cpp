@@ -65,6 +65,16 @@ private Q_SLOTS:
         QCOMPARE(temporaryFileOf(page), temp);
     }
 
+    void programDataFolderPrefersInstalledShare()
+    {
+        QTemporaryDir prefix;
+        QVERIFY(QDir(prefix.path()).mkpath("bin"));
+        const QString bin = prefix.filePath("bin");
+        QCOMPARE(programDataFolderFor(bin, "/src/data"), QString("/src/data"));
+        QVERIFY(QDir(prefix.path()).mkpath("share/quorvel"));
+        QCOMPARE(programDataFolderFor(bin, "/src/data"), prefix.filePath("share/quorvel"));
+    }
+
     void pathLogWritesThreeCrLfLines()
     {
         QTemporaryDir dir;
