@@ -1,5 +1,7 @@
 #include "pagearguments.h"
 
+#include "pagehandover.h"
+
 #include <pagefiles.h>
 
 #include <QDir>
@@ -39,13 +41,15 @@ void openPages(DocumentHost &host, const QStringList &paths)
         OpenPage(host, path);
 }
 
-void openHandedOverPages(DocumentHost &host, QWidget &window, const QStringList &paths)
+void openPagesHandedOver(PageHandOver &handOver, DocumentHost &host, QWidget &window)
 {
-    if (window.isMinimized())
-        window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    window.raise();
-    window.activateWindow();
-    openPages(host, paths);
+    QObject::connect(&handOver, &PageHandOver::pagesArrived, &window, [&host, &window](const QStringList &paths) {
+        if (window.isMinimized())
+            window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+        window.raise();
+        window.activateWindow();
+        openPages(host, paths);
+    });
 }
 
 } // namespace quorvel::shell

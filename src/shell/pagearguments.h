@@ -19,8 +19,10 @@ QStringList pagesFromArguments(const QStringList &arguments, const QString &curr
 // own message and the rest still open.
 void openPages(DocumentHost &host, const QStringList &paths);
 
-// The running program's side of a hand-over: opens the pages and brings window, the main
-// window, to the front.
-void openHandedOverPages(DocumentHost &host, QWidget &window, const QStringList &paths);
+class PageHandOver;
+
+// The running program's side of a hand-over: pages that arrive are opened in host and
+// window, the main window, comes to the front.
+void openPagesHandedOver(PageHandOver &handOver, DocumentHost &host, QWidget &window);
 
 } // namespace quorvel::shell

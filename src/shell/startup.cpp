@@ -104,8 +104,7 @@ int runProgram(QApplication &app, const QStringList &pages, const std::function<
 
     MfrmProgram window;
     PageHandOver handOver(PageHandOver::socketPathIn(runtimeFolder));
-    QObject::connect(&handOver, &PageHandOver::pagesArrived, &window,
-                     [&window](const QStringList &paths) { openHandedOverPages(window, window, paths); });
+    openPagesHandedOver(handOver, window, window);
     handOver.listen();
     // Where no window manager maximises windows, the window still fills the screen.
     if (const QScreen *screen = window.screen())

@@ -101,9 +101,7 @@ private slots:
         QVERIFY(m_instance->tryAcquire());
         m_window = std::make_unique<MfrmProgram>();
         m_handOver = std::make_unique<PageHandOver>(PageHandOver::socketPathIn(m_runtime));
-        MfrmProgram *window = m_window.get();
-        connect(m_handOver.get(), &PageHandOver::pagesArrived, window,
-                [window](const QStringList &paths) { openHandedOverPages(*window, *window, paths); });
+        openPagesHandedOver(*m_handOver, *m_window, *m_window);
         QVERIFY(m_handOver->listen());
         m_window->show();
     }
