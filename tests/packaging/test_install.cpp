@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -149,13 +150,21 @@ private slots:
         QVERIFY2(!check.output.contains("E: "), check.output.constData());
     }
 
-    // Started from the prefix with a home of its own, the program comes up and stays up.
+    // Started from the prefix with a home of its own and a page to open, the program comes
+    // up and stays up; a second start hands its page to it and ends. Both pages reach the
+    // running program's history of opened files.
     void installedProgramStarts()
     {
         const QString home = m_dir.filePath(QStringLiteral("home"));
         const QString runtime = m_dir.filePath(QStringLiteral("runtime"));
-        QVERIFY(QDir().mkpath(home) && QDir().mkpath(runtime));
+        const QString pages = m_dir.filePath(QStringLiteral("pages"));
+        QVERIFY(QDir().mkpath(home) && QDir().mkpath(runtime) && QDir().mkpath(pages));
         QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        for (const char *name : {"first.htm", "second.htm"}) {
+            QFile page(pages + QLatin1Char('/') + QLatin1String(name));
+            QVERIFY(page.open(QIODevice::WriteOnly));
+            page.write("<html dir=\"rtl\"><body>page</body></html>");
+        }
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("LD_LIBRARY_PATH"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -165,15 +174,39 @@ private slots:
         env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
         env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        const QString quorvel = installed(QStringLiteral(INSTALL_BINDIR "/quorvel"));
+
         QProcess program;
         program.setProcessEnvironment(env);
+        program.setWorkingDirectory(pages);
         program.setProcessChannelMode(QProcess::MergedChannels);
-        program.start(installed(QStringLiteral(INSTALL_BINDIR "/quorvel")));
+        program.start(quorvel, {QStringLiteral("first.htm")});
         QVERIFY(program.waitForStarted(10000));
         QVERIFY2(!program.waitForFinished(5000), program.readAll().constData());
         QCOMPARE(program.state(), QProcess::Running);
-        // It has come as far as its single-instance hand-over socket.
+        // It has come as far as listening for later starts.
         QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(runtime + QStringLiteral("/quorvel.socket")); }, 10000));
+
+        QProcess second;
+        second.setProcessEnvironment(env);
+        second.setWorkingDirectory(pages);
+        second.start(quorvel, {QStringLiteral("second.htm")});
+        QVERIFY(second.waitForFinished(30000));
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(program.state(), QProcess::Running);
+
+        const QString settings = home + QStringLiteral("/.config/quorvel/Zelvani.ini");
+        const QStringList expected{pages + QStringLiteral("/first.htm"), pages + QStringLiteral("/second.htm")};
+        QStringList history;
+        QTest::qWaitFor([&] {
+            QSettings ini(settings, QSettings::IniFormat);
+            history = {ini.value(QStringLiteral("history/file1")).toString(),
+                       ini.value(QStringLiteral("history/file2")).toString()};
+            history.sort();
+            return history == expected;
+        }, 30000);
+        QCOMPARE(history, expected);
+
         program.terminate();
         if (!program.waitForFinished(10000)) {
             program.kill();
