@@ -13,8 +13,9 @@
 
 using namespace quorvel;
 
-TemplateInstaller::TemplateInstaller(DocumentHost &host)
+TemplateInstaller::TemplateInstaller(DocumentHost &host, PageOpener opener)
     : m_host(host)
+    , m_open(opener ? std::move(opener) : PageOpener(&OpenPage))
 {
 }
 
@@ -37,7 +38,9 @@ TemplateInstaller::Outcome TemplateInstaller::install(const TemplateSource &sour
         return Outcome::CopyFailed;
     }
 
-    frmMain *page = OpenPage(m_host, installedPagePath(targetFolder));
+    // A page that did not open has been reported; its settings must not go to whatever
+    // page happens to be active instead.
+    frmMain *page = m_open(m_host, installedPagePath(targetFolder));
     if (!page)
         return Outcome::OpenFailed;
     page->Text1->setText(targetFolder);

@@ -4,9 +4,12 @@
 
 #include <QPointer>
 
+#include <functional>
+
 class DocumentHost;
 class Form2;
 class QWidget;
+class frmMain;
 
 // Installs a template into a folder and opens it as a page with that folder's settings:
 // asks before an existing index.htm is replaced, copies the template, opens the copy,
@@ -22,7 +25,11 @@ public:
         OpenFailed, // the copy did not open (the open step reported it); nothing else done
     };
 
-    explicit TemplateInstaller(DocumentHost &host);
+    // Opens a page file as the host's active page; null when it could not be opened.
+    using PageOpener = std::function<frmMain *(DocumentHost &host, const QString &path)>;
+
+    // The opener is OpenPage unless a test gives another.
+    explicit TemplateInstaller(DocumentHost &host, PageOpener opener = {});
 
     Outcome install(const quorvel::TemplateSource &source, const QString &targetFolder, QWidget *parent);
 
@@ -31,5 +38,6 @@ public:
 
 private:
     DocumentHost &m_host;
+    PageOpener m_open;
     QPointer<Form2> m_settings;
 };

@@ -4,6 +4,7 @@
 #include "paths.h"
 #include "pathlog.h"
 #include "templatecatalogue.h"
+#include "templateinstaller.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -271,6 +272,27 @@ private Q_SLOTS:
         QVERIFY(host->pages().isEmpty());
         QVERIFY(!findTopLevel<Form2>("Form2"));
         QVERIFY(dialog->isVisible());
+    }
+
+    void pageThatDoesNotOpenStopsTheInstall()
+    {
+        const QString other = folder("other");
+        frmMain *active = NewBlankPage(*host, {other + "/", other + "/pics", "pics"});
+        QVERIFY(active);
+        const QString site = folder("site");
+        QStringList opened;
+        TemplateInstaller installer(*host, [&opened](DocumentHost &, const QString &path) -> frmMain * {
+            opened << path;
+            return nullptr;
+        });
+        const TemplateSource source{templatePagePath(kData, 13), templateImagesFolder(kData, 13), templatePictures(13)};
+        QCOMPARE(installer.install(source, site + "/", nullptr), TemplateInstaller::Outcome::OpenFailed);
+        QCOMPARE(opened, QStringList{site + "/index.htm"});
+        QCOMPARE(host->activeForm(), active);
+        QCOMPARE(active->Text1->text(), other + "/");
+        QCOMPARE(active->Text3->text(), other + "/pics");
+        QVERIFY(!installer.settingsDialog());
+        QVERIFY(!findTopLevel<Form2>("Form2"));
     }
 
     void oneInstallerAtATime()
