@@ -39,6 +39,13 @@ QLineEdit *hiddenText(QWidget *parent, const char *name)
     return edit;
 }
 
+void keepSizeWhenHidden(QWidget *widget)
+{
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+}
+
 } // namespace
 
 Form3::Form3(DocumentHost &host, const QString &dataFolder, QWidget *parent)
@@ -51,10 +58,12 @@ Form3::Form3(DocumentHost &host, const QString &dataFolder, QWidget *parent)
 
     Frame1 = buildChoicePage();
     Frame2 = buildFolderPage();
-    // Both pages in the same place; one is shown at a time.
+    // Both pages in the same place, one shown at a time; the dialog keeps its size.
     auto *layout = new QGridLayout(this);
     layout->addWidget(Frame1, 0, 0);
     layout->addWidget(Frame2, 0, 0);
+    keepSizeWhenHidden(Frame1);
+    keepSizeWhenHidden(Frame2);
     Frame2->hide();
     setUpFileDialogFrame(this);
 
@@ -86,10 +95,13 @@ QWidget *Form3::buildChoicePage()
         if (templateSetOf(n) == TemplateSet::Old) {
             // The older designs are told apart by their grey background.
             option->setAutoFillBackground(true);
+            option->setBackgroundRole(QPalette::Dark);
             QPalette grey = option->palette();
-            grey.setColor(QPalette::Window, QColor(0xc0, 0xc0, 0xc0));
+            grey.setColor(QPalette::Dark, QColor(0xc0, 0xc0, 0xc0));
             option->setPalette(grey);
         }
+        // The two sets share the rows: the list is as tall whichever set is shown.
+        keepSizeWhenHidden(option);
         options->addButton(option, n);
         connect(option, &QRadioButton::clicked, this, [this, n] { showPreview(n); });
         // Each set in one column; only one column is shown at a time.
