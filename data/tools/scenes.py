@@ -21,6 +21,7 @@ def banner(w, h, top, bottom, shapes='hills', accent='#ffffff', scale=2):
             c.circle(w * (0.08 + i * 0.15), h * (0.3 + 0.5 * ((i * 37) % 10) / 10), r,
                      mix(rgb(top), rgb(accent), 0.12 + 0.05 * (i % 3)))
     elif shapes == 'waves':
+        c.circle(w * 0.8, h * 0.42, h * 0.16, mix(rgb(accent), (255, 214, 102), 0.6))
         for k in range(3):
             pts = [(0, h)]
             for i in range(41):

@@ -1171,7 +1171,7 @@ def realestate(P, S):
 
 @site(25)
 def app(P, S):
-    shot = P('app.png', S.phone(280, 300, bg='#fff3e0', body='#212121', screen_top='#ff6f00', screen_bottom='#ffca28'))
+    shot = P('app.png', S.phone(280, 300, bg='#ffffff', body='#212121', screen_top='#ff6f00', screen_bottom='#ffca28'))
     ic = [P('i1.gif', S.icon(40, '#fff8f0', '#ff6f00', 'check', 2)), P('i2.gif', S.icon(40, '#fff8f0', '#ff6f00', 'star', 2)),
           P('i3.gif', S.icon(40, '#fff8f0', '#ff6f00', 'mail', 2))]
     css = BASE + """
