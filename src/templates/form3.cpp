@@ -1,8 +1,10 @@
 #include "form3.h"
 
+#include "choosers.h"
 #include "dialogframe.h"
 #include "documenthost.h"
-#include "filemessages.h"
+#include "messages.h"
+#include "modeless.h"
 #include "paths.h"
 #include "templatecatalogue.h"
 #include "templateinstaller.h"
@@ -10,12 +12,10 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPixmap>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -65,7 +65,7 @@ Form3::Form3(DocumentHost &host, const QString &dataFolder, QWidget *parent)
     keepSizeWhenHidden(Frame1);
     keepSizeWhenHidden(Frame2);
     Frame2->hide();
-    setUpFileDialogFrame(this);
+    setUpDialogFrame(this);
 
     Option27->setChecked(true);
     chooseSet(false);
@@ -243,7 +243,7 @@ void Form3::keepTrailingSeparator(const QString &text)
 void Form3::install()
 {
     if (Text1->text().isEmpty()) {
-        showFileMessage(this, FileMessageKind::Plain, QString::fromUtf8(kMsgNoTemplateFolder));
+        showPlainMessage(this, QString::fromUtf8(kMsgNoTemplateFolder));
         return;
     }
     const int n = Text4->text().toInt();
@@ -255,14 +255,8 @@ void Form3::install()
 
 void showTemplateInstaller(DocumentHost &host)
 {
-    static QHash<DocumentHost *, QPointer<Form3>> open;
-    QPointer<Form3> &dialog = open[&host];
-    if (!dialog) {
+    showModeless<Form3>(&host, [&host] {
         QWidget *owner = host.mdiArea() ? host.mdiArea()->window() : nullptr;
-        dialog = new Form3(host, programDataFolder(), owner);
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
+        return new Form3(host, programDataFolder(), owner);
+    });
 }

@@ -1,13 +1,12 @@
 #include "templateinstaller.h"
 
-#include "documentasker.h"
 #include "documenthost.h"
-#include "filemessages.h"
 #include "form2.h"
 #include "frmmain.h"
+#include "messages.h"
+#include "modeless.h"
 #include "pagefiles.h"
 
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
 
@@ -22,19 +21,12 @@ TemplateInstaller::TemplateInstaller(DocumentHost &host, PageOpener opener)
 TemplateInstaller::Outcome TemplateInstaller::install(const TemplateSource &source, const QString &targetFolder,
                                                       QWidget *parent)
 {
-    if (folderHoldsPage(targetFolder)) {
-        DocumentMessage question;
-        question.icon = QMessageBox::Question;
-        question.title = QStringLiteral("Zelvani");
-        question.text = QString::fromUtf8(kAskReplaceTemplatePage);
-        question.buttons = QMessageBox::Yes | QMessageBox::No;
-        if (askDocument(parent, question) != QMessageBox::Yes)
-            return Outcome::Declined;
-    }
+    if (folderHoldsPage(targetFolder) && !askYesNo(parent, QString::fromUtf8(kAskReplaceTemplatePage)))
+        return Outcome::Declined;
 
     const TemplateCopyResult copied = copyTemplate(source, targetFolder);
     if (!copied.ok) {
-        showFileMessage(parent, FileMessageKind::Warning, copied.message);
+        showMessage(parent, {QMessageBox::Warning, copied.message});
         return Outcome::CopyFailed;
     }
 
@@ -43,17 +35,17 @@ TemplateInstaller::Outcome TemplateInstaller::install(const TemplateSource &sour
     frmMain *page = m_open(m_host, installedPagePath(targetFolder));
     if (!page)
         return Outcome::OpenFailed;
-    page->Text1->setText(targetFolder);
-    page->Text2->setText(QStringLiteral("images"));
-    page->Text3->setText(installedImagesFolder(targetFolder));
+    page->folders.pageFolder = targetFolder;
+    page->folders.imagesFolderName = QStringLiteral("images");
+    page->folders.imagesFolderPath = installedImagesFolder(targetFolder);
 
+    // One settings dialog a main window: one still open for another page goes, unconfirmed,
+    // as if closed by its frame, and the new page's takes its place.
+    delete openModeless(&m_host, Form2::staticMetaObject.className());
     QWidget *owner = m_host.mdiArea() ? m_host.mdiArea()->window() : nullptr;
-    m_settings = new Form2(m_host, owner);
-    m_settings->setAttribute(Qt::WA_DeleteOnClose);
-    m_settings->Command4->setEnabled(false);
-    m_settings->show();
-    m_settings->raise();
-    m_settings->activateWindow();
+    m_settings = showModeless<Form2>(&m_host, [this, owner] { return new Form2(m_host, owner); });
+    if (m_settings)
+        m_settings->Command4->setEnabled(false);
     return Outcome::Installed;
 }
 

@@ -1,5 +1,6 @@
 #include "filesfixture.h"
 #include "form2.h"
+#include "choosers.h"
 #include "form3.h"
 #include "paths.h"
 #include "pathlog.h"
@@ -83,7 +84,7 @@ private Q_SLOTS:
     {
         setFolderChooserHook({});
         for (frmMain *form : host->pages())
-            form->Flags = QStringLiteral("Exit");
+            form->discardPage();
         host.reset();
         for (QWidget *w : QApplication::topLevelWidgets())
             if (qobject_cast<QDialog *>(w))
@@ -178,6 +179,9 @@ private Q_SLOTS:
     void installsTheChosenTemplate()
     {
         const QString site = folder("site");
+        showSaveSettingsDialog(*host); // one still open from before goes
+        QPointer<Form2> earlier = findTopLevel<Form2>("Form2");
+        QVERIFY(earlier);
         auto dialog = onFolderPage(1, site);
         QPointer<Form3> form3 = dialog.release();
         form3->setAttribute(Qt::WA_DeleteOnClose);
@@ -195,11 +199,12 @@ private Q_SLOTS:
 
         frmMain *page = host->activeForm();
         QVERIFY(page);
-        QCOMPARE(page->txtFile->text(), site + "/index.htm");
-        QCOMPARE(page->Text1->text(), site + "/");
-        QCOMPARE(page->Text2->text(), QStringLiteral("images"));
-        QCOMPARE(page->Text3->text(), site + "/images");
+        QCOMPARE(page->pagePath(), site + "/index.htm");
+        QCOMPARE(page->folders.pageFolder, site + "/");
+        QCOMPARE(page->folders.imagesFolderName, QStringLiteral("images"));
+        QCOMPARE(page->folders.imagesFolderPath, site + "/images");
 
+        QVERIFY(earlier.isNull());
         auto *settings = findTopLevel<Form2>("Form2");
         QVERIFY(settings);
         QVERIFY(settings->isVisible());
@@ -233,7 +238,7 @@ private Q_SLOTS:
         auto dialog = onFolderPage(13, QString());
         dialog->Command2->click();
         QCOMPARE(log->messages.size(), 1);
-        QCOMPARE(log->messages.at(0).kind, FileMessageKind::Plain);
+        QCOMPARE(log->messages.at(0).icon, QMessageBox::NoIcon);
         QCOMPARE(log->messages.at(0).text, QStringLiteral("يجب أن تدخل مسار المجلد الذي تريد حفظ القالب فيه"));
         QVERIFY(dialog->isVisible());
         QVERIFY(host->pages().isEmpty());
@@ -267,7 +272,7 @@ private Q_SLOTS:
         auto dialog = onFolderPage(13, target);
         dialog->Command2->click();
         QCOMPARE(log->messages.size(), 1);
-        QCOMPARE(log->messages.at(0).kind, FileMessageKind::Warning);
+        QCOMPARE(log->messages.at(0).icon, QMessageBox::Warning);
         QVERIFY(log->messages.at(0).text.startsWith(QStringLiteral("تعذر نسخ القالب إلى ") + target + "/: "));
         QVERIFY(host->pages().isEmpty());
         QVERIFY(!findTopLevel<Form2>("Form2"));
@@ -289,8 +294,8 @@ private Q_SLOTS:
         QCOMPARE(installer.install(source, site + "/", nullptr), TemplateInstaller::Outcome::OpenFailed);
         QCOMPARE(opened, QStringList{site + "/index.htm"});
         QCOMPARE(host->activeForm(), active);
-        QCOMPARE(active->Text1->text(), other + "/");
-        QCOMPARE(active->Text3->text(), other + "/pics");
+        QCOMPARE(active->folders.pageFolder, other + "/");
+        QCOMPARE(active->folders.imagesFolderPath, other + "/pics");
         QVERIFY(!installer.settingsDialog());
         QVERIFY(!findTopLevel<Form2>("Form2"));
     }
