@@ -9,6 +9,7 @@
 #include "pagecommands.h"
 #include "previewprinting.h"
 #include "statusbars.h"
+#include "templatecommands.h"
 #include "viewstate.h"
 #include "windowmenu.h"
 
@@ -110,6 +111,7 @@ MfrmProgram::MfrmProgram(QWidget *parent) : QMainWindow(parent)
 
     provideOwnCommands();
     providePageCommands(*this);
+    provideTemplateCommands(*this);
     buildTimers();
 }
 
