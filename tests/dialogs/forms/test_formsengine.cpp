@@ -1,14 +1,25 @@
 // The form menu's insertions on the real engine: each gadget put into a page, then shown
-// as a browser shows it, runs without a script error and does its job.
+// as a browser shows it, runs without a script error and does its job; and the menu
+// dialog, whose preview is a web view.
 
 #include "../../document/test_frmmain_fixture.h"
 
+#include "frmmain1.h"
 #include "gadgetinsertion.h"
 #include "gadgets.h"
+#include "menucode.h"
+#include "menustyle.h"
+
+#include <inserthtml.h>
 
 #include <QEventLoop>
 #include <QJsonArray>
+#include <QComboBox>
 #include <QJsonDocument>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
@@ -61,6 +72,15 @@ QVariant probe(QWebEnginePage *page, const QString &function, const QJsonArray &
     return runScript(page, QStringLiteral("gadgetProbe.%1.apply(null, %2)").arg(function, args));
 }
 
+// Types into a field as the user does (textEdited follows).
+void typeInto(QLineEdit *edit, const QString &text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
 QString probeSource()
 {
     QFile file(QStringLiteral(QUORVEL_GADGET_PROBE));
@@ -105,7 +125,7 @@ private:
             return false;
         m_page = std::make_unique<RecordingPreviewPage>(m_profile);
         QSignalSpy loaded(m_page.get(), &QWebEnginePage::loadFinished);
-        m_page->showFile(m_form->FileName);
+        m_page->showFile(m_form->temporaryFile());
         if (!loaded.wait(10000) || !loaded.constFirst().constFirst().toBool())
             return false;
         runScript(m_page.get(), probeSource());
@@ -210,6 +230,171 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(m_page->navigations.size(), 1, 5000);
         QCOMPARE(m_page->navigations.constFirst(), QUrl(address + QStringLiteral("web++pages")));
         QVERIFY2(m_page->errors.isEmpty(), qPrintable(m_page->errors.join(QLatin1Char('\n'))));
+    }
+
+    // The menu dialog's checks: each an information box with an empty title, the focus
+    // where the text is missing; the duplicate test counts case.
+    void menuAdding()
+    {
+        m_asker->asked.clear();
+        QPointer<frmMain1> dialog = new frmMain1(&m_host);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        auto *text = dialog->findChild<QLineEdit *>(QStringLiteral("menutext"));
+        auto *address = dialog->findChild<QLineEdit *>(QStringLiteral("menudir"));
+        auto *redirect = dialog->findChild<QCheckBox *>(QStringLiteral("redirect"));
+        auto *add = dialog->findChild<QPushButton *>(QStringLiteral("Command4"));
+        auto *list = dialog->findChild<QListWidget *>(QStringLiteral("menuitems"));
+        QCOMPARE(address->text(), QStringLiteral("http://"));
+
+        text->clear();
+        add->click();
+        text->setText(QStringLiteral("Home"));
+        address->setText(QStringLiteral("index.htm"));
+        add->click();
+        QCOMPARE(text->text(), QString());
+        QCOMPARE(address->text(), QString());
+        text->setText(QStringLiteral("Home"));
+        address->setText(QStringLiteral("other.htm"));
+        add->click();
+        QCOMPARE(dialog->focusWidget(), text);
+        text->setText(QStringLiteral("home"));
+        address->setText(QStringLiteral("h.htm"));
+        add->click();
+        text->setText(QStringLiteral("B"));
+        address->clear();
+        add->click();
+        QCOMPARE(dialog->focusWidget(), address);
+        redirect->setChecked(false);
+        QVERIFY(!address->isEnabled());
+        QCOMPARE(address->palette().color(QPalette::Base), QColor(0xE0, 0xE0, 0xE0));
+        add->click();
+        redirect->setChecked(true);
+        QVERIFY(address->isEnabled());
+
+        QCOMPARE(m_asker->texts(), (QStringList{QStringLiteral("الرجاء إدخال النص لبند القائمة الجديد"),
+                                                QStringLiteral("هذا البند موجود مسبقا"),
+                                                QStringLiteral("الرجاء إدخال عنوان الوصلة للبند")}));
+        for (const quorvel::Message &message : std::as_const(m_asker->asked)) {
+            QCOMPARE(message.icon, QMessageBox::Information);
+            QCOMPARE(message.title, QString());
+        }
+        QCOMPARE(list->count(), 3);
+        QCOMPARE(list->currentRow(), 2);
+        const QList<MenuItem> items = dialog->menuItems().items();
+        QCOMPARE(items.at(0), (MenuItem{QStringLiteral("Home"), QStringLiteral("index.htm - نفس الاطار"),
+                                        QStringLiteral("index.htm;0")}));
+        QCOMPARE(items.at(1).text, QStringLiteral("home"));
+        QCOMPARE(items.at(2), (MenuItem{QStringLiteral("B"), QString(), QString()}));
+        delete dialog;
+    }
+
+    // Delete with nothing chosen warns; otherwise the item leaves the lists, the last one
+    // is selected and the address field emptied. Typing an address changes only the line
+    // shown, not the option value.
+    void menuDeleteAndAddress()
+    {
+        m_asker->asked.clear();
+        QPointer<frmMain1> dialog = new frmMain1(&m_host);
+        dialog->show();
+        auto *remove = dialog->findChild<QPushButton *>(QStringLiteral("Command6"));
+        remove->click();
+        QCOMPARE(m_asker->asked.size(), 1);
+        QCOMPARE(m_asker->asked.constFirst().text, QStringLiteral("الرجاء اختيار بند"));
+        QCOMPARE(m_asker->asked.constFirst().icon, QMessageBox::Warning);
+        QCOMPARE(m_asker->asked.constFirst().title, QString());
+
+        auto *text = dialog->findChild<QLineEdit *>(QStringLiteral("menutext"));
+        auto *address = dialog->findChild<QLineEdit *>(QStringLiteral("menudir"));
+        auto *target = dialog->findChild<QComboBox *>(QStringLiteral("target"));
+        auto *add = dialog->findChild<QPushButton *>(QStringLiteral("Command4"));
+        const QStringList names{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+        for (int i = 0; i < names.size(); ++i) {
+            text->setText(names.at(i));
+            address->setText(names.at(i).toLower() + QStringLiteral(".htm"));
+            target->setCurrentIndex(i);
+            add->click();
+        }
+        auto *list = dialog->findChild<QListWidget *>(QStringLiteral("menuitems"));
+        auto *selected = dialog->findChild<QLineEdit *>(QStringLiteral("dirselected"));
+        QCOMPARE(selected->text(), QStringLiteral("c.htm - نافذة جديدة"));
+        list->setCurrentRow(1);
+        QCOMPARE(selected->text(), QStringLiteral("b.htm - إطار جديد"));
+        typeInto(selected, QStringLiteral("x.htm"));
+        QCOMPARE(dialog->menuItems().items().at(1),
+                 (MenuItem{QStringLiteral("B"), QStringLiteral("x.htm"), QStringLiteral("b.htm;1")}));
+        list->setCurrentRow(0);
+        remove->click();
+        QCOMPARE(m_asker->asked.size(), 1);
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(list->currentRow(), 1);
+        QCOMPARE(list->currentItem()->text(), QStringLiteral("C"));
+        QCOMPARE(selected->text(), QString());
+        QCOMPARE(dialog->menuItems().items().constFirst().text, QStringLiteral("B"));
+        list->setCurrentRow(1);
+        remove->click();
+        list->setCurrentRow(0);
+        remove->click();
+        QVERIFY(dialog->menuItems().isEmpty());
+        QCOMPARE(list->count(), 0);
+        QCOMPARE(list->currentRow(), -1);
+        delete dialog;
+    }
+
+    // Insert: a name is needed; then the menu code goes to the page and the dialog goes.
+    // Each opening turns the style off.
+    void menuInsert()
+    {
+        m_asker->asked.clear();
+        sharedMenuStyle().useDefault = false;
+        QPointer<frmMain1> dialog = new frmMain1(&m_host);
+        QVERIFY(sharedMenuStyle().useDefault);
+        dialog->show();
+        QStringList inserted;
+        setInsertHook([&](DocumentHost *, const QString &html, InsertOptions) { inserted << html; });
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("menuname"));
+        QCOMPARE(name->text(), QStringLiteral("القائمة"));
+        name->clear();
+        auto *insert = dialog->findChild<QPushButton *>(QStringLiteral("Command1"));
+        insert->click();
+        QCOMPARE(m_asker->texts(), QStringList{QStringLiteral("الرجاء ادخال اسم للقائمة")});
+        QCOMPARE(m_asker->asked.constFirst().icon, QMessageBox::Information);
+        QCOMPARE(dialog->focusWidget(), name);
+        QVERIFY(inserted.isEmpty());
+        name->setText(QStringLiteral("nav"));
+        dialog->findChild<QLineEdit *>(QStringLiteral("menutext"))->setText(QStringLiteral("Home"));
+        dialog->findChild<QLineEdit *>(QStringLiteral("menudir"))->setText(QStringLiteral("index.htm"));
+        dialog->findChild<QPushButton *>(QStringLiteral("Command4"))->click();
+        const QString expected = GenerateMenuCode(QStringLiteral("nav"), dialog->menuItems().items(), MenuStyle{});
+        insert->click();
+        setInsertHook({});
+        QCOMPARE(inserted, QStringList{expected});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(dialog.isNull());
+    }
+
+    // The live preview: the menu written to menupreview.html and shown; the file goes
+    // with the dialog.
+    void menuPreview()
+    {
+        const QString path = frmMain1::previewFilePath();
+        QFile::remove(path);
+        QPointer<frmMain1> dialog = new frmMain1(&m_host);
+        QSignalSpy written(dialog.data(), &frmMain1::previewWritten);
+        dialog->show();
+        QVERIFY(written.wait(5000));
+        QVERIFY(QFile::exists(path));
+        dialog->findChild<QLineEdit *>(QStringLiteral("menutext"))->setText(QStringLiteral("صفحة"));
+        dialog->findChild<QLineEdit *>(QStringLiteral("menudir"))->setText(QStringLiteral("a.htm"));
+        dialog->findChild<QPushButton *>(QStringLiteral("Command4"))->click();
+        QVERIFY(written.wait(5000));
+        QVERIFY(QString::fromUtf8(readFile(path)).contains(QStringLiteral("<option value=\"a.htm;0\">صفحة</option>")));
+        auto *view = dialog->findChild<QWebEngineView *>(QStringLiteral("menupreview"));
+        QTRY_COMPARE_WITH_TIMEOUT(runScript(view->page(), QStringLiteral("document.getElementsByName('القائمة')[0].options.length")).toInt(), 1, 5000);
+        dialog->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(dialog.isNull());
+        QVERIFY(!QFile::exists(path));
     }
 
     // The clock put into the source view over a selection arrives whole, body tag first.
