@@ -25,7 +25,7 @@ namespace {
 bool pageTakesInsertion(MfrmProgram &window)
 {
     const frmMain *form = window.activeForm();
-    return form && (form->view() == View::Design || form->view() == View::Source);
+    return form && (form->view() == quorvel::View::Design || form->view() == quorvel::View::Source);
 }
 
 template <class Dialog>

@@ -4,16 +4,24 @@
 
 #include "../../document/test_frmmain_fixture.h"
 
+#include "commandui.h"
+#include "form4.h"
 #include "frmmain1.h"
+#include "mfrmprogram.h"
 #include "gadgetinsertion.h"
 #include "gadgets.h"
 #include "menucode.h"
 #include "menustyle.h"
 
 #include <inserthtml.h>
+#include <modeless.h>
+#include <pagefiles.h>
+#include <settingsstore.h>
 
 #include <QEventLoop>
 #include <QJsonArray>
+#include <QAction>
+#include <QMenu>
 #include <QComboBox>
 #include <QJsonDocument>
 #include <QLineEdit>
@@ -136,6 +144,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
+        quorvel::setSettingsFilePath(m_dir.filePath(QStringLiteral("config/Zelvani.ini")));
         m_asker = std::make_unique<ScriptedAsker>();
         m_profile = createOfflineProfile(this);
     }
@@ -395,6 +404,104 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(dialog.isNull());
         QVERIFY(!QFile::exists(path));
+    }
+
+    // Inserted from the raw-HTML dialog into the source view, the text stays selected.
+    void rawHtmlSelectedInSourceView()
+    {
+        QVERIFY(openPage());
+        switchTo(m_form.get(), 1);
+        QPlainTextEdit *source = m_form->rt1;
+        const int at = int(source->toPlainText().indexOf(QStringLiteral("نص")));
+        QTextCursor cursor = source->textCursor();
+        cursor.setPosition(at);
+        source->setTextCursor(cursor);
+        QPointer<Form4> dialog = new Form4(&m_host);
+        dialog->show();
+        dialog->findChild<QPlainTextEdit *>(QStringLiteral("Text1"))->setPlainText(QStringLiteral("<b>x</b><Script>1</Script>"));
+        dialog->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+        QCOMPARE(source->textCursor().selectedText(), QStringLiteral("<b>x</b>.<script>1</Script>"));
+        QCOMPARE(source->textCursor().selectionStart(), at);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(dialog.isNull());
+    }
+
+    // The main window provides every command of the form menu, the gadgets and the two
+    // dialogs; the three items without a function are there, hidden.
+    void mainWindowCommands()
+    {
+        MfrmProgram w;
+        for (const char *name : {"fille1", "fille2", "fille10", "fille3", "fille4", "fille5", "fille6", "frmMain1",
+                                 "fille8", "fille9", "Form4"})
+            QVERIFY2(w.isProvided(QLatin1String(name)), name);
+        for (const Gadget &gadget : gadgetCatalogue())
+            QVERIFY2(w.isProvided(QLatin1String(gadget.command)), gadget.command);
+        for (const char *name : {"textwrite", "texttips", "fadetext"}) {
+            QAction *item = w.commands().action(QLatin1String(name));
+            QVERIFY2(item && !item->isVisible(), name);
+        }
+        QCOMPARE(w.commands().action(QStringLiteral("textwrite"))->text(), QStringLiteral("نص كآلة كاتبة..."));
+        QCOMPARE(w.commands().action(QStringLiteral("texttips"))->text(), QStringLiteral("وصلة بتعليق..."));
+        QCOMPARE(w.commands().action(QStringLiteral("fadetext"))->text(), QStringLiteral("نص متعدد الألوان..."));
+        QVERIFY(!w.commands().action(QStringLiteral("fadetext"))->isEnabled());
+        QVERIFY(w.commands().menu(QStringLiteral("anothers"))->actions().contains(w.commands().action(QStringLiteral("textwrite"))));
+        QVERIFY(w.commands().menu(QStringLiteral("insertr"))->actions().contains(w.commands().action(QStringLiteral("fadetext"))));
+    }
+
+    // The openers act only on a page in the design or source view; a dialog already open
+    // comes up again instead of a second one.
+    void mainWindowOpeners()
+    {
+        QStringList inserted;
+        setInsertHook([&](DocumentHost *, const QString &html, InsertOptions) { inserted << html; });
+        auto *w = new MfrmProgram;
+        w->Timer1->stop();
+        const auto run = [w](const char *name) { w->commands().action(QLatin1String(name))->trigger(); };
+        const auto open = [w](const QByteArray &kind) {
+            return quorvel::openModeless(w, QByteArray("quorvel::forms::") + kind);
+        };
+        w->ApplyViewState(quorvel::shell::DesignView);   // the items enabled, but no page behind them
+        run("fille2");
+        run("fille1");
+        run("clocks");
+        QVERIFY(!open("addtext"));
+        QVERIFY(inserted.isEmpty());
+
+        const QString path = m_dir.filePath(QStringLiteral("opened.htm"));
+        writeFile(path, arabicPage(QStringLiteral("<p>نص</p>")));
+        w->show();
+        frmMain *form = OpenPage(*w, path);
+        QVERIFY(form && QTest::qWaitFor([form] { return form->isDesignReady(); }, 15000));
+        w->ApplyViewState(quorvel::shell::DesignView);
+        run("fille1");
+        run("fille6");
+        run("sYahoo");
+        QCOMPARE(inserted.size(), 3);
+        QCOMPARE(inserted.at(0), QStringLiteral("<INPUT type=button value=Button event=onclick >"));
+        QCOMPARE(inserted.at(1), QStringLiteral("<LABEL>عنوان</LABEL>"));
+        QCOMPARE(inserted.at(2), gadgetText(QStringLiteral("sYahoo")));
+        run("fille2");
+        QDialog *first = open("addtext");
+        QVERIFY(first);
+        run("fille2");
+        QCOMPARE(open("addtext"), first);
+        run("fille7");
+        QVERIFY(open("frmMain1"));
+        run("htmtext");
+        QVERIFY(open("Form4"));
+        first->close();
+        open("frmMain1")->close();
+        open("Form4")->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        switchTo(form, 2);
+        w->ApplyViewState(quorvel::shell::PreviewView);
+        run("fille9");
+        run("fille1");
+        QVERIFY(!open("adddive"));
+        QCOMPARE(inserted.size(), 3);
+        setInsertHook({});
+        delete w;
     }
 
     // The clock put into the source view over a selection arrives whole, body tag first.
