@@ -8,6 +8,10 @@ var gadgetProbe = {
             values.push(inputs[i].name + "=" + inputs[i].value);
         return values.join("|");
     },
+    pressButton: function (name) {
+        document.getElementsByName(name)[0].click();
+        return true;
+    },
     // Clicks the calculator's keys by their captions; returns the display.
     calculate: function (keys) {
         var cells = document.querySelectorAll("td");

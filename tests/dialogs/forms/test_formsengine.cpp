@@ -186,6 +186,9 @@ private Q_SLOTS:
             QCOMPARE(probe(m_page.get(), QStringLiteral("buttons")).toString(), QStringLiteral("=للخلف |=للأمام"));
         } else if (command == QLatin1String("flashingtext")) {
             QCOMPARE(probe(m_page.get(), QStringLiteral("buttons")).toString(), QStringLiteral("Print=اطبع الصفحة"));
+            QSignalSpy printing(m_page.get(), &QWebEnginePage::printRequested);
+            probe(m_page.get(), QStringLiteral("pressButton"), {QStringLiteral("Print")});
+            QTRY_COMPARE_WITH_TIMEOUT(printing.size(), 1, 3000);
         } else if (command == QLatin1String("clacut")) {
             QCOMPARE(probe(m_page.get(), QStringLiteral("calculate"), QJsonArray{QJsonArray{"7", "*", "6", "="}}).toString(),
                      QStringLiteral("42"));
