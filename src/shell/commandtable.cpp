@@ -130,6 +130,14 @@ constexpr CommandSpec kCommands[] = {
      .arg = "backcolore"},
     {.name = "countvisit", .parent = "anothers", .kind = Provided, .caption = "عدد مرات زيارة الصفحة",
      .arg = "countvisit"},
+    // Present but hidden, with no function: typewriter text, link with a tooltip and
+    // multi-coloured text.
+    {.name = "textwrite", .parent = "anothers", .kind = NoAction, .caption = "نص كآلة كاتبة...",
+     .flags = HiddenAtStart},
+    {.name = "texttips", .parent = "anothers", .kind = NoAction, .caption = "وصلة بتعليق...",
+     .flags = HiddenAtStart},
+    {.name = "fadetext", .parent = "insertr", .kind = NoAction, .caption = "نص متعدد الألوان...",
+     .flags = HiddenAtStart | DisabledAtStart},
 
     // Templates
     {.name = "templates", .parent = nullptr, .kind = TopMenu, .caption = "القوالب"},

@@ -6,6 +6,7 @@
 #include "commandui.h"
 #include "formatbar.h"
 #include "formatcolors.h"
+#include "formcommands.h"
 #include "pagecommands.h"
 #include "previewprinting.h"
 #include "statusbars.h"
@@ -112,6 +113,7 @@ MfrmProgram::MfrmProgram(QWidget *parent) : QMainWindow(parent)
     provideOwnCommands();
     providePageCommands(*this);
     provideTemplateCommands(*this);
+    provideFormCommands(*this);
     buildTimers();
 }
 
