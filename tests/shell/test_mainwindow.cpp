@@ -12,6 +12,7 @@
 
 #include <settingsstore.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -119,11 +120,72 @@ private Q_SLOTS:
         QCOMPARE(w.statusBars().propText(2), QStringLiteral("جدول"));
     }
 
+    // The page's values sit in isolates: the path left to right, the title in its own
+    // direction; an empty value adds nothing.
+    void statusTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("line") << StatusBars::lineText(12) << QStringLiteral("الصف 12");
+        QTest::newRow("arabic title") << StatusBars::titleText(QStringLiteral("صفحة"))
+                                      << QStringLiteral("العنوان: \u2068صفحة\u2069");
+        QTest::newRow("latin title") << StatusBars::titleText(QStringLiteral("Hulp (2)"))
+                                     << QStringLiteral("العنوان: \u2068Hulp (2)\u2069");
+        QTest::newRow("no title") << StatusBars::titleText(QString()) << QStringLiteral("العنوان: ");
+        QTest::newRow("path") << StatusBars::fileText(QStringLiteral("/home/u/Tem1tmp.htm"))
+                              << QStringLiteral("الملف على:  \u2066/home/u/Tem1tmp.htm\u2069");
+        QTest::newRow("no path") << StatusBars::fileText(QString()) << QStringLiteral("الملف على:  ");
+    }
+
     void statusTexts()
     {
-        QCOMPARE(StatusBars::lineText(12), QStringLiteral("الصف 12"));
-        QCOMPARE(StatusBars::titleText(QStringLiteral("صفحة")), QStringLiteral("العنوان: صفحة"));
-        QCOMPARE(StatusBars::fileText(QStringLiteral("/a.htm")), QStringLiteral("الملف على:  /a.htm"));
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(text, expected);
+    }
+
+    // Assistive technology reads each panel's shown text as its name and hears its role as
+    // the description; texts from the page are never taken as markup.
+    void statusPanelsForAssistiveTechnology_data()
+    {
+        QTest::addColumn<QString>("bar");
+        QTest::addColumn<int>("panel");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("element") << "staProp" << 1 << "TD";
+        QTest::newRow("cell text with markup") << "staProp" << 2 << "النص= \u2068<b>x</b> & y\u2069";
+        QTest::newRow("num lock") << "staMain" << 1 << "NUM";
+        QTest::newRow("caps lock") << "staMain" << 2 << "CAP";
+        QTest::newRow("line") << "staMain" << 3 << "الصف 3";
+        QTest::newRow("title") << "staMain" << 4 << "العنوان: \u2068<i>جديد</i>\u2069";
+        QTest::newRow("file") << "staMain" << 5 << "الملف على:  \u2066/home/u/a&b.htm\u2069";
+    }
+
+    void statusPanelsForAssistiveTechnology()
+    {
+        QFETCH(QString, bar);
+        QFETCH(int, panel);
+        QFETCH(QString, text);
+        QWidget window;
+        StatusBars bars(&window);
+        if (bar == QLatin1String("staProp"))
+            bars.setPropText(panel, text);
+        else if (panel > 2)
+            bars.setMainText(panel, text);
+        auto *label = window.findChild<QLabel *>(bar + QStringLiteral("_panel") + QString::number(panel));
+        QVERIFY(label);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QCOMPARE(label->text(), text);
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(label);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), text);
+        const QString role = accessible->text(QAccessible::Description);
+        QVERIFY(!role.isEmpty());
+        QVERIFY2(role.at(0).script() == QChar::Script_Arabic, qPrintable(role));
+        // Each panel has its own role.
+        QSet<QString> roles;
+        for (QLabel *other : window.findChildren<QLabel *>())
+            roles.insert(other->accessibleDescription());
+        QCOMPARE(roles.size(), 7);
     }
 
     void formattingListsFilled()
