@@ -1,6 +1,7 @@
 #include "filemessages.h"
 
-#include <QFileDialog>
+#include "folderchooser.h"
+
 #include <QMessageBox>
 
 namespace quorvel {
@@ -42,15 +43,10 @@ void standardMessage(QWidget *parent, FileMessageKind kind, const QString &text)
 
 QString standardFolderChooser(QWidget *parent, const QString &title)
 {
-    QFileDialog dialog(parent, title);
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOption(QFileDialog::ShowDirsOnly);
-    // The platform's own dialog would not lay out right to left.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setLayoutDirection(Qt::RightToLeft);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    FolderChooser chooser(title, parent);
+    if (chooser.exec() != QDialog::Accepted)
         return QString();
-    return dialog.selectedFiles().constFirst();
+    return chooser.folder();
 }
 
 } // namespace
