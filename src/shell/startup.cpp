@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QSaveFile>
@@ -65,6 +66,9 @@ void setUpApplication(QApplication &app)
     if (qtArabic->load(QStringLiteral("qtbase_ar"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(qtArabic);
     app.setLayoutDirection(Qt::RightToLeft);
+    // Every window, the document windows' system menu button included, shows the
+    // program's page picture instead of the toolkit's logo.
+    app.setWindowIcon(QIcon(QStringLiteral(":/icons/doc.svg")));
 }
 
 int runProgram(QApplication &app, const std::function<void(const QString &)> &tell)
