@@ -68,13 +68,6 @@ void ImageDialog::browse()
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setLayoutDirection(Qt::RightToLeft);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    // Names only: the detail view shows type names and dates in the platform's language
-    // and format, not the program's, so it is not offered.
-    dialog.setViewMode(QFileDialog::List);
-    for (const char *name : {"listModeButton", "detailModeButton"}) {
-        if (auto *button = dialog.findChild<QWidget *>(QLatin1String(name)))
-            button->hide();
-    }
     dialog.setNameFilter(QStringLiteral("الصور (*.png *.jpg *.jpeg *.gif *.bmp *.svg *.webp *.ico)"));
     if (!m_pagePath.isEmpty())
         dialog.setDirectory(QFileInfo(m_pagePath).absolutePath());

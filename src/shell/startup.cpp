@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "filedialognames.h"
 #include "mfrmprogram.h"
 
 #include <settingsstore.h>
@@ -69,6 +70,7 @@ void setUpApplication(QApplication &app)
     // Every window, the document windows' system menu button included, shows the
     // program's page picture instead of the toolkit's logo.
     app.setWindowIcon(QIcon(QStringLiteral(":/icons/doc.svg")));
+    FileDialogNames::install(&app);
 }
 
 int runProgram(QApplication &app, const std::function<void(const QString &)> &tell)

@@ -4,6 +4,7 @@
 #include "aboutbox.h"
 #include "commandtable.h"
 #include "commandui.h"
+#include "filedialognames.h"
 #include "formatbar.h"
 #include "mfrmprogram.h"
 #include "startup.h"
@@ -16,6 +17,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
@@ -142,6 +144,21 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, expected);
         QCOMPARE(text, expected);
+    }
+
+    // The toolkit's file choosers list names only and offer no detail view.
+    void fileChoosersListNamesOnly()
+    {
+        FileDialogNames::install(qApp);
+        QFileDialog dialog(nullptr, QStringLiteral("اختيار صورة"));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setViewMode(QFileDialog::Detail);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.viewMode(), QFileDialog::List);
+        auto *detail = dialog.findChild<QWidget *>(QStringLiteral("detailModeButton"));
+        QVERIFY(detail);
+        QVERIFY(detail->isHidden());
     }
 
     // Assistive technology reads each panel's shown text as its name and hears its role as
