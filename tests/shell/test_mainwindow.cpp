@@ -450,6 +450,19 @@ private Q_SLOTS:
         QVERIFY(!w.isVisible());
     }
 
+    // A page's caption is its path once it has a file: the Window menu keeps its slashes
+    // in place (an isolate) and its "&" as text.
+    void windowMenuShowsPathsWhole()
+    {
+        MfrmProgram w;
+        addPage(w, QStringLiteral("/site/a&b.htm"));
+        QMenu *windowMenu = menu(w, "mnuWindow");
+        Q_EMIT windowMenu->aboutToShow();
+        auto *entry = windowMenu->findChild<QAction *>(QStringLiteral("mnuWindowPage1"));
+        QVERIFY(entry);
+        QCOMPARE(entry->text(), QStringLiteral("&1 \u2068/site/a&&b.htm\u2069"));
+    }
+
     void windowMenuListsAndArrangesPages()
     {
         MfrmProgram w;
@@ -464,7 +477,7 @@ private Q_SLOTS:
         auto *entry1 = windowMenu->findChild<QAction *>(QStringLiteral("mnuWindowPage1"));
         auto *entry2 = windowMenu->findChild<QAction *>(QStringLiteral("mnuWindowPage2"));
         QVERIFY(entry1 && entry2);
-        QVERIFY(entry2->text().endsWith(QStringLiteral("صفحة جديدة 2")));
+        QCOMPARE(entry2->text(), QStringLiteral("&2 \u2068صفحة جديدة 2\u2069"));
         QVERIFY(entry1->isChecked());
         entry2->trigger();
         QCOMPARE(w.mdiArea()->currentSubWindow(), b);
