@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -141,6 +142,51 @@ QByteArray encodeSingleByte(const QString &text, const SingleByteTable &table)
     return out;
 }
 
+// Pages that name no charset: UTF-8 is told apart from windows-1256 by its bytes. Pure
+// ASCII stays windows-1256, the charset new pages are written in.
+bool isNonAsciiUtf8(QByteArrayView bytes)
+{
+    bool nonAscii = false;
+    for (const char c : bytes) {
+        if (static_cast<uchar>(c) >= 0x80) {
+            nonAscii = true;
+            break;
+        }
+    }
+    if (!nonAscii)
+        return false;
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString text = decoder.decode(bytes);
+    Q_UNUSED(text);
+    return !decoder.hasError();
+}
+
+// The charset a meta of the text names, when this system can write it; empty otherwise.
+QByteArray knownDeclaredCharset(const QString &text)
+{
+    const QByteArray cs = charsetFromMeta(text.left(kSniffLimit));
+    return !cs.isEmpty() && QStringEncoder(cs.constData()).isValid() ? cs : QByteArray();
+}
+
+// Where a declaration goes: after the head's start tag, else after the root's (the parser
+// opens the head there), else after a doctype, else at the very start.
+qsizetype declarationPlace(const QString &text)
+{
+    static const QRegularExpression head(QStringLiteral("<head(?=[\\s>/])[^>]*>"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression root(QStringLiteral("<html(?=[\\s>/])[^>]*>"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression doctype(QStringLiteral("^\\s*<!doctype[^>]*>"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QString start = text.left(kSniffLimit);
+    for (const QRegularExpression *pattern : {&head, &root, &doctype}) {
+        const QRegularExpressionMatch match = pattern->match(start);
+        if (match.hasMatch())
+            return match.capturedEnd();
+    }
+    return 0;
+}
+
 } // namespace
 
 QByteArray detectCharset(const QByteArray &bytes)
@@ -155,7 +201,7 @@ QByteArray detectCharset(const QByteArray &bytes)
     const QByteArray cs = charsetFromMeta(QString::fromLatin1(bytes.left(kSniffLimit)));
     if (!cs.isEmpty() && QStringDecoder(cs.constData()).isValid())
         return cs;
-    return kDefaultPageCharset;
+    return isNonAsciiUtf8(bytes) ? QByteArray("utf-8") : QByteArray(kDefaultPageCharset);
 }
 
 QByteArray declaredCharset(const QString &text)
@@ -164,6 +210,17 @@ QByteArray declaredCharset(const QString &text)
     if (!cs.isEmpty() && QStringEncoder(cs.constData()).isValid())
         return cs;
     return kDefaultPageCharset;
+}
+
+QString withCharsetDeclaration(const QString &text, const QByteArray &charset)
+{
+    if (!knownDeclaredCharset(text).isEmpty())
+        return text;
+    QString result = text;
+    result.insert(declarationPlace(text),
+                  QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=")
+                      + QString::fromLatin1(normaliseCharset(charset)) + QStringLiteral("\">"));
+    return result;
 }
 
 DecodedPage decodePage(const QByteArray &bytes)
@@ -222,6 +279,8 @@ bool readPageFile(const QString &path, DecodedPage *page, QString *error)
         return false;
     }
     *page = decodePage(file.readAll());
+    const QByteArray declare = page->charset.startsWith("utf-16") ? QByteArray("utf-8") : page->charset;
+    page->text = withCharsetDeclaration(page->text, declare);
     return true;
 }
 
@@ -240,7 +299,7 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *
 
 bool writePageFile(const QString &path, const QString &text, QString *error)
 {
-    return writeFileAtomically(path, encodePage(text), error);
+    return writeFileAtomically(path, encodePage(withCharsetDeclaration(text, kDefaultPageCharset)), error);
 }
 
 } // namespace quorvel

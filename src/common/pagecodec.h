@@ -12,8 +12,9 @@ namespace quorvel {
 inline constexpr auto kDefaultPageCharset = "windows-1256";
 
 // The charset a page's bytes declare: a byte-order mark first, then a <meta charset=...>
-// or <meta http-equiv=... content="...; charset=..."> in the page; windows-1256 when
-// there is none. Lower case, e.g. "windows-1256", "utf-8", "utf-16le".
+// or <meta http-equiv=... content="...; charset=..."> in the page. A page that declares
+// none is utf-8 when its bytes are valid UTF-8 holding non-ASCII characters, otherwise
+// windows-1256. Lower case, e.g. "windows-1256", "utf-8", "utf-16le".
 QByteArray detectCharset(const QByteArray &bytes);
 
 // The charset a page's text declares in its meta tags; windows-1256 when none.
@@ -24,6 +25,11 @@ struct DecodedPage {
     QByteArray charset; // what the bytes were decoded as
     bool hadBom = false;
 };
+
+// The text with a <meta http-equiv="Content-Type"> naming charset at the start of its
+// head, unless a meta of the text already names a charset this system knows. A page that
+// carries its charset is read by every browser as it was written.
+QString withCharsetDeclaration(const QString &text, const QByteArray &charset);
 
 // Decodes with detectCharset; a byte-order mark is not part of the text. Bad bytes
 // become U+FFFD, never a failure.
@@ -36,11 +42,14 @@ QByteArray encodePage(const QString &text, const QByteArray &charset);
 // Encodes in the charset the text itself declares.
 QByteArray encodePage(const QString &text);
 
-// Reads a page file; false with an error text when it cannot be read.
+// Reads a page file; false with an error text when it cannot be read. A page whose text
+// names no charset gets the declaration of the one it was read in (utf-8 for UTF-16
+// files, which browsers do not take from a meta), so it is written back in it.
 bool readPageFile(const QString &path, DecodedPage *page, QString *error = nullptr);
 
-// Writes a page file atomically in the charset the text declares: a failed write leaves
-// the old file whole. False with an error text on failure.
+// Writes a page file atomically in the charset the text declares; a text that declares
+// none is written in windows-1256 with that declaration added. A failed write leaves the
+// old file whole. False with an error text on failure.
 bool writePageFile(const QString &path, const QString &text, QString *error = nullptr);
 
 // Writes plain bytes atomically (temporary files, records).

@@ -1,11 +1,13 @@
 #include "designevents.h"
 
+#include "bidiisolate.h"
 #include "colorconv.h"
 #include "dhtmledit.h"
 #include "documenthost.h"
 #include "frmmain.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLineEdit>
 
 namespace {
@@ -62,15 +64,16 @@ DesignEvents::HoverText DesignEvents::enterText(const HtmlElement &element)
 {
     const QString tag = element.tagName.toUpper();
     if (tag == QLatin1String("A")) {
-        return {true, QStringLiteral("رابط إلى : ") + element.attribute(QStringLiteral("href"))
+        return {true, QStringLiteral("رابط إلى : ") + quorvel::leftToRightIsolate(element.attribute(QStringLiteral("href")))
                           + QStringLiteral("        انقر نقرا مزدوجا لفتحه")};
     }
     if (tag == QLatin1String("IMG"))
-        return {true, QStringLiteral("الصورة=''") + element.attribute(QStringLiteral("src")) + QStringLiteral("''")};
+        return {true, QStringLiteral("الصورة=''") + quorvel::leftToRightIsolate(element.attribute(QStringLiteral("src")))
+                          + QStringLiteral("''")};
     if (tag == QLatin1String("INPUT")) {
-        return {true, QStringLiteral("النوع =") + inputType(element) + QStringLiteral("  القيمة =")
-                          + element.attribute(QStringLiteral("value")) + QStringLiteral("  Name =")
-                          + element.attribute(QStringLiteral("name"))};
+        return {true, QStringLiteral("النوع =") + quorvel::leftToRightIsolate(inputType(element))
+                          + QStringLiteral("  القيمة =") + quorvel::firstStrongIsolate(element.attribute(QStringLiteral("value")))
+                          + QStringLiteral("  Name =") + quorvel::firstStrongIsolate(element.attribute(QStringLiteral("name")))};
     }
     if (tag == QLatin1String("TD")) {
         // A colour text that does not fit a colour integer shows nothing, like any
@@ -78,7 +81,8 @@ DesignEvents::HoverText DesignEvents::enterText(const HtmlElement &element)
         const std::optional<quorvel::Rgb> rgb = quorvel::TextToRGB(element.attribute(QStringLiteral("bgcolor")));
         if (!rgb)
             return {};
-        return {true, QStringLiteral("النص= ") + element.innerText + QStringLiteral("       لون الخلفية (R: ")
+        return {true, QStringLiteral("النص= ") + quorvel::firstStrongIsolate(element.innerText)
+                          + QStringLiteral("       لون الخلفية (R: ")
                           + QString::number(rgb->red) + QStringLiteral(")") + QStringLiteral(" (G: ")
                           + QString::number(rgb->green) + QStringLiteral(")") + QStringLiteral(" (B: ")
                           + QString::number(rgb->blue) + QStringLiteral(")")};
@@ -112,6 +116,20 @@ QUrl DesignEvents::linkTarget(const QString &href, const QString &pagePath)
     QString local = address;
     local.replace(QLatin1Char('\\'), QLatin1Char('/'));
     return QUrl::fromLocalFile(pagePath).resolved(QUrl(local));
+}
+
+bool DesignEvents::mayOpen(const QUrl &target)
+{
+    if (!target.isValid() || target.isEmpty())
+        return false;
+    const QString scheme = target.scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("ftp"))
+        return !target.host().isEmpty();
+    if (scheme == QLatin1String("mailto"))
+        return !target.path().isEmpty();
+    if (scheme == QLatin1String("file"))
+        return QFileInfo(target.toLocalFile()).isFile();
+    return false;
 }
 
 void DesignEvents::DynaInfo(const HtmlElement &underPointer)
@@ -201,7 +219,7 @@ void DesignEvents::onDoubleClick(const HtmlElement &element)
     const QString tag = element.tagName.toUpper();
     if (tag == QLatin1String("A")) {
         const QUrl target = linkTarget(element.attribute(QStringLiteral("href")), m_form->pagePath());
-        if (target.isValid() && !target.isEmpty()) {
+        if (mayOpen(target)) {
             if (DocumentHost *host = m_form->host())
                 host->openExternally(target);
         }

@@ -1,9 +1,15 @@
 #include "previewpage.h"
 
+#include "messages.h"
+
+#include <QAction>
 #include <QByteArray>
+#include <QInputDialog>
+#include <QLabel>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInfo>
+#include <QWebEngineView>
 
 namespace {
 
@@ -49,6 +55,101 @@ void prepareOfflineWebEngine()
 PreviewPage::PreviewPage(QWebEngineProfile *profile, QObject *parent)
     : QWebEnginePage(profile, parent)
 {
+    for (int i = 0; i < WebActionCount; ++i) {
+        const auto which = static_cast<WebAction>(i);
+        const QString text = actionText(which);
+        QAction *browserAction = action(which);
+        if (!browserAction)
+            continue;
+        if (text.isEmpty())
+            browserAction->setVisible(false);
+        else
+            browserAction->setText(text);
+    }
+}
+
+QString PreviewPage::actionText(WebAction action)
+{
+    switch (action) {
+    case Back:
+        return QStringLiteral("رجوع");
+    case Forward:
+        return QStringLiteral("تقدم");
+    case Reload:
+        return QStringLiteral("تحديث");
+    case Stop:
+        return QStringLiteral("إيقاف");
+    case Cut:
+        return QStringLiteral("قص");
+    case Copy:
+        return QStringLiteral("نسخ");
+    case Paste:
+        return QStringLiteral("لصق");
+    case Undo:
+        return QStringLiteral("تراجع");
+    case Redo:
+        return QStringLiteral("عكس التراجع");
+    case SelectAll:
+        return QStringLiteral("تحديد الكل");
+    case Unselect:
+        return QStringLiteral("إلغاء التحديد");
+    case CopyLinkToClipboard:
+        return QStringLiteral("نسخ عنوان الوصلة");
+    case CopyImageToClipboard:
+        return QStringLiteral("نسخ الصورة");
+    case CopyImageUrlToClipboard:
+        return QStringLiteral("نسخ عنوان الصورة");
+    case CopyMediaUrlToClipboard:
+        return QStringLiteral("نسخ عنوان الملف");
+    case ToggleMediaControls:
+        return QStringLiteral("أدوات التشغيل");
+    case ToggleMediaLoop:
+        return QStringLiteral("تكرار");
+    case ToggleMediaPlayPause:
+        return QStringLiteral("تشغيل أو إيقاف مؤقت");
+    case ToggleMediaMute:
+        return QStringLiteral("كتم الصوت");
+    case ExitFullScreen:
+        return QStringLiteral("إنهاء ملء الشاشة");
+    default:
+        return QString();
+    }
+}
+
+void PreviewPage::javaScriptAlert(const QUrl &securityOrigin, const QString &msg)
+{
+    Q_UNUSED(securityOrigin);
+    quorvel::showMessage(QWebEngineView::forPage(this),
+                         {QMessageBox::Warning, msg, QStringLiteral("رسالة من صفحة ويب")});
+}
+
+bool PreviewPage::javaScriptConfirm(const QUrl &securityOrigin, const QString &msg)
+{
+    Q_UNUSED(securityOrigin);
+    return quorvel::showMessage(QWebEngineView::forPage(this),
+                                {QMessageBox::Question, msg, QStringLiteral("رسالة من صفحة ويب"),
+                                 QMessageBox::Ok | QMessageBox::Cancel})
+        == QMessageBox::Ok;
+}
+
+bool PreviewPage::javaScriptPrompt(const QUrl &securityOrigin, const QString &msg, const QString &defaultValue,
+                                   QString *result)
+{
+    Q_UNUSED(securityOrigin);
+    QInputDialog dialog(QWebEngineView::forPage(this));
+    dialog.setLayoutDirection(Qt::RightToLeft);
+    dialog.setWindowTitle(QStringLiteral("رسالة من صفحة ويب"));
+    dialog.setLabelText(msg);
+    for (QLabel *label : dialog.findChildren<QLabel *>())
+        label->setTextFormat(Qt::PlainText); // the page's text, never markup
+    dialog.setTextValue(defaultValue);
+    dialog.setOkButtonText(QStringLiteral("موافق"));
+    dialog.setCancelButtonText(QStringLiteral("إلغاء الأمر"));
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (result)
+        *result = dialog.textValue();
+    return true;
 }
 
 void PreviewPage::showFile(const QString &path)

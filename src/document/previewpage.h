@@ -43,9 +43,18 @@ public:
     // Loads a local file; the only navigation of the main frame the page accepts.
     void showFile(const QString &path);
 
+    // What the preview's context menu offers, in the program's language; actions that
+    // would leave the preview (new windows, downloads, the page source) are not offered.
+    static QString actionText(WebAction action);
+
 protected:
     bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override;
     QWebEnginePage *createWindow(WebWindowType type) override;
+    // The page's alert, confirm and prompt boxes, right to left and titled in Arabic.
+    void javaScriptAlert(const QUrl &securityOrigin, const QString &msg) override;
+    bool javaScriptConfirm(const QUrl &securityOrigin, const QString &msg) override;
+    bool javaScriptPrompt(const QUrl &securityOrigin, const QString &msg, const QString &defaultValue,
+                          QString *result) override;
 
 private:
     QUrl m_expected;

@@ -1,20 +1,18 @@
 #include "pagefolderbrowser.h"
 
+#include "foldertree.h"
 #include "paths.h"
 #include "savetarget.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QFileSystemModel>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
@@ -41,17 +39,9 @@ PageFolderBrowser::PageFolderBrowser(Mode mode, const QString &hint, QWidget *pa
     Command4 = new QPushButton(QStringLiteral("المستندات"), this);
     Command4->setObjectName(QStringLiteral("Command4"));
 
-    m_folders = new QFileSystemModel(this);
-    m_folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-    m_folders->setRootPath(QDir::rootPath());
-
-    ftwMain = new QTreeView(this);
+    ftwMain = new FolderTree(this);
     ftwMain->setObjectName(QStringLiteral("ftwMain"));
     ftwMain->setAccessibleName(QStringLiteral("المجلدات"));
-    ftwMain->setModel(m_folders);
-    for (int column = 1; column < m_folders->columnCount(); ++column)
-        ftwMain->hideColumn(column);
-    ftwMain->header()->hide();
     ftwMain->setMinimumSize(260, 260);
 
     File1 = new QListWidget(this);
@@ -97,22 +87,7 @@ PageFolderBrowser::PageFolderBrowser(Mode mode, const QString &hint, QWidget *pa
 
     connect(Command3, &QPushButton::clicked, this, [this] { setFolder(DossierSpecial(kCsidlDesktop)); });
     connect(Command4, &QPushButton::clicked, this, [this] { setFolder(DossierSpecial(kCsidlDocuments)); });
-    connect(ftwMain->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex &current) {
-                if (current.isValid())
-                    showFilesOf(m_folders->filePath(current));
-            });
-    // The tree reads folders in the background: once the chosen folder's branch has
-    // come in, bring it into view.
-    connect(m_folders, &QFileSystemModel::directoryLoaded, this, [this](const QString &loaded) {
-        if (m_folder.isEmpty() || !m_folder.startsWith(loaded))
-            return;
-        const QModelIndex index = m_folders->index(m_folder);
-        if (index.isValid()) {
-            ftwMain->setCurrentIndex(index);
-            ftwMain->scrollTo(index, QAbstractItemView::PositionAtCenter);
-        }
-    });
+    connect(ftwMain, &FolderTree::folderChosen, this, &PageFolderBrowser::showFilesOf);
     connect(File1, &QListWidget::itemClicked, this, &PageFolderBrowser::onFileClicked);
     connect(File1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
         onFileClicked(item);
@@ -139,12 +114,7 @@ bool PageFolderBrowser::setFolder(const QString &folder)
 {
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return false;
-    const QModelIndex index = m_folders->index(folder);
-    if (index.isValid()) {
-        ftwMain->setCurrentIndex(index);
-        ftwMain->expand(index);
-        ftwMain->scrollTo(index, QAbstractItemView::PositionAtCenter);
-    }
+    ftwMain->setFolder(folder);
     showFilesOf(folder);
     return true;
 }

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "foldertree.h"
+
 #include <QWidget>
 
-class QFileSystemModel;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
-class QTreeView;
 
 // The folder-and-file chooser shared by the open, save and save-as dialogs: a hint, the
 // desktop and documents buttons, the folder tree, the folder's pages, and either the
@@ -44,7 +44,7 @@ public:
     QLabel *Label2 = nullptr;
     QPushButton *Command3 = nullptr; // desktop
     QPushButton *Command4 = nullptr; // documents
-    QTreeView *ftwMain = nullptr;
+    FolderTree *ftwMain = nullptr;
     QListWidget *File1 = nullptr;
     QLabel *Label1 = nullptr;        // Save mode only
     QLineEdit *Text2 = nullptr;      // Save mode only
@@ -59,5 +59,4 @@ private:
 
     Mode m_mode;
     QString m_folder;
-    QFileSystemModel *m_folders = nullptr;
 };

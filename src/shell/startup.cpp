@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "filedialognames.h"
 #include "mfrmprogram.h"
 #include "pagearguments.h"
 #include "pagehandover.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QSaveFile>
@@ -71,6 +73,10 @@ void setUpApplication(QApplication &app)
     if (qtArabic->load(QStringLiteral("qtbase_ar"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(qtArabic);
     app.setLayoutDirection(Qt::RightToLeft);
+    // Every window, the document windows' system menu button included, shows the
+    // program's page picture instead of the toolkit's logo.
+    app.setWindowIcon(QIcon(QStringLiteral(":/icons/doc.svg")));
+    FileDialogNames::install(&app);
 }
 
 int runProgram(QApplication &app, const std::function<void(const QString &)> &tell)

@@ -1,5 +1,7 @@
 #include "statusbars.h"
 
+#include "bidiisolate.h"
+
 #include <QFont>
 #include <QLabel>
 #include <QStatusBar>
@@ -8,47 +10,72 @@ namespace quorvel::shell {
 
 namespace {
 
-QStatusBar *makeBar(QWidget *parent, const QString &name, const QList<int> &stretches,
+struct Panel {
+    int stretch;
+    const char *role; // what assistive technology says the panel is for
+};
+
+QStatusBar *makeBar(QWidget *parent, const QString &name, const QString &role, const QList<Panel> &layout,
                     QList<QLabel *> &panels)
 {
     auto *bar = new QStatusBar(parent);
     bar->setObjectName(name);
+    bar->setAccessibleName(role);
     bar->setSizeGripEnabled(name == QLatin1String("staMain"));
     bar->setFont(QFont(QStringLiteral("Tahoma")));
-    for (int i = 0; i < stretches.size(); ++i) {
+    for (int i = 0; i < layout.size(); ++i) {
         auto *label = new QLabel(bar);
         label->setObjectName(QStringLiteral("%1_panel%2").arg(name).arg(i + 1));
+        // Panels show texts from the page (titles, cell texts): never markup.
+        label->setTextFormat(Qt::PlainText);
         label->setFrameShape(QFrame::StyledPanel);
         label->setFrameShadow(QFrame::Sunken);
-        label->setMinimumWidth(stretches[i] == 0 ? 48 : 90);
-        label->setAccessibleName(QStringLiteral("%1 %2").arg(name).arg(i + 1));
-        bar->addWidget(label, stretches[i]);
+        label->setMinimumWidth(layout[i].stretch == 0 ? 48 : 90);
+        label->setAccessibleDescription(QString::fromUtf8(layout[i].role));
+        bar->addWidget(label, layout[i].stretch);
         panels.append(label);
     }
     return bar;
+}
+
+// A screen reader reads what the panel shows, exactly (a path may hold "&", which the
+// default name would take for a mnemonic), and hears the panel's role as its description.
+void showText(QLabel *panel, const QString &text)
+{
+    if (panel->text() == text)
+        return;
+    panel->setText(text);
+    panel->setAccessibleName(text);
 }
 
 } // namespace
 
 StatusBars::StatusBars(QWidget *parent)
 {
-    m_prop = makeBar(parent, QStringLiteral("staProp"), {0, 1}, m_propPanels);
-    m_main = makeBar(parent, QStringLiteral("staMain"), {0, 0, 0, 1, 2}, m_mainPanels);
-    m_mainPanels[0]->setText(QStringLiteral("NUM"));
-    m_mainPanels[1]->setText(QStringLiteral("CAP"));
+    m_prop = makeBar(parent, QStringLiteral("staProp"), QStringLiteral("معلومات العنصر تحت المؤشر"),
+                     {{0, "اسم العنصر تحت المؤشر"}, {1, "وصف العنصر تحت المؤشر"}}, m_propPanels);
+    m_main = makeBar(parent, QStringLiteral("staMain"), QStringLiteral("شريط الحالة"),
+                     {{0, "حالة مفتاح الأرقام"},
+                      {0, "حالة مفتاح الأحرف الكبيرة"},
+                      {0, "رقم سطر المؤشر في الشفرة"},
+                      {1, "عنوان الصفحة"},
+                      {2, "مسار ملف الصفحة"}},
+                     m_mainPanels);
+    showText(m_mainPanels[0], QStringLiteral("NUM"));
+    showText(m_mainPanels[1], QStringLiteral("CAP"));
     m_mainPanels[2]->setMinimumWidth(80);
 }
 
 void StatusBars::setPropText(int panel, const QString &text)
 {
-    if (panel >= 1 && panel <= m_propPanels.size() && m_propPanels[panel - 1]->text() != text)
-        m_propPanels[panel - 1]->setText(text);
+    if (panel >= 1 && panel <= m_propPanels.size())
+        showText(m_propPanels[panel - 1], text);
 }
 
 void StatusBars::setMainText(int panel, const QString &text)
 {
-    if (panel >= 1 && panel <= m_mainPanels.size() && m_mainPanels[panel - 1]->text() != text)
-        m_mainPanels[panel - 1]->setText(text);
+    if (panel >= 1 && panel <= m_mainPanels.size())
+        showText(m_mainPanels[panel - 1], text);
 }
 
 QString StatusBars::propText(int panel) const
@@ -74,12 +101,12 @@ QString StatusBars::lineText(int line)
 
 QString StatusBars::titleText(const QString &title)
 {
-    return QStringLiteral("العنوان: ") + title;
+    return QStringLiteral("العنوان: ") + firstStrongIsolate(title);
 }
 
 QString StatusBars::fileText(const QString &path)
 {
-    return QStringLiteral("الملف على:  ") + path;
+    return QStringLiteral("الملف على:  ") + leftToRightIsolate(path);
 }
 
 } // namespace quorvel::shell

@@ -1,5 +1,7 @@
 #include "windowmenu.h"
 
+#include "bidiisolate.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QMdiArea>
@@ -90,7 +92,11 @@ void WindowMenu::rebuildList()
     int number = 0;
     for (QMdiSubWindow *w : pages) {
         ++number;
-        QAction *entry = m_menu->addAction(QStringLiteral("&%1 %2").arg(number).arg(w->windowTitle()));
+        // A caption is a page's path or name: an "&" in it is text, not a mnemonic, and
+        // it sits in an isolate so that a path keeps its slashes in place.
+        QString caption = w->windowTitle();
+        caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction *entry = m_menu->addAction(QStringLiteral("&%1 %2").arg(number).arg(quorvel::firstStrongIsolate(caption)));
         entry->setObjectName(QStringLiteral("mnuWindowPage%1").arg(number));
         entry->setProperty(kPageProperty, true);
         entry->setCheckable(true);

@@ -33,6 +33,13 @@ private Q_SLOTS:
         QTest::newRow("utf-16le bom") << QByteArray("\xFF\xFE<\0h\0", 6) << QByteArray("utf-16le");
         QTest::newRow("unknown charset") << QByteArray("<meta charset=nonsense-42>") << QByteArray("windows-1256");
         QTest::newRow("charset outside meta ignored") << QByteArray("<p>charset=utf-8</p>") << QByteArray("windows-1256");
+        QTest::newRow("undeclared utf-8") << QByteArray("<p>l\xC3\xAA" "ers \xD8\xB3</p>") << QByteArray("utf-8");
+        QTest::newRow("undeclared windows-1256 arabic") << QByteArray("<p>\xD3\xE1\xC7\xE3</p>") << QByteArray("windows-1256");
+        QTest::newRow("undeclared ascii") << QByteArray("<p>&copy; 2024</p>") << QByteArray("windows-1256");
+        QTest::newRow("utf-8 cut in the middle of a character")
+            << QByteArray("<p>\xD8\xB3\xD8</p>") << QByteArray("windows-1256");
+        QTest::newRow("declaration beats utf-8 bytes")
+            << QByteArray("<meta charset=windows-1252><p>l\xC3\xAA" "ers</p>") << QByteArray("windows-1252");
     }
     void detect()
     {
@@ -87,6 +94,94 @@ private Q_SLOTS:
     {
         const QByteArray bytes = encodePage(QStringLiteral("<p>ك ي</p>"));
         QCOMPARE(bytes, QByteArray("<p>\xDF \xED</p>"));
+    }
+
+    // Where the declaration of a page that names no charset goes, and when none is added.
+    void charsetDeclaration_data()
+    {
+        const QString meta = QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("into the head") << "<html><head><title>t</title></head></html>"
+                                       << "<html><head>" + meta + "<title>t</title></head></html>";
+        QTest::newRow("head with attributes, upper case") << "<HTML><HEAD id=h>x</HEAD></HTML>"
+                                                         << "<HTML><HEAD id=h>" + meta + "x</HEAD></HTML>";
+        QTest::newRow("header is not the head") << "<html lang=af><body><header>x</header></body></html>"
+                                                << "<html lang=af>" + meta + "<body><header>x</header></body></html>";
+        QTest::newRow("after a doctype") << "<!DOCTYPE html>\n<p>x</p>" << "<!DOCTYPE html>" + meta + "\n<p>x</p>";
+        QTest::newRow("a fragment") << "<p>x</p>" << meta + "<p>x</p>";
+        QTest::newRow("declared pages are left alone") << "<head><meta charset=windows-1256></head>"
+                                                       << "<head><meta charset=windows-1256></head>";
+        QTest::newRow("an unknown charset is no declaration") << "<head><meta charset=nonsense-42></head>"
+                                                              << "<head>" + meta + "<meta charset=nonsense-42></head>";
+    }
+    void charsetDeclaration()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(withCharsetDeclaration(text, "UTF8"), expected);
+    }
+
+    // A page that names no charset is read in the one its bytes show, gets that charset's
+    // declaration, and is written back in it: what a browser reads from the new file is
+    // what the program read from the old one.
+    void undeclaredPagesKeepTheirText_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("charset");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("utf-8") << QByteArray("<html><head></head><p>l\xC3\xAA" "ers \xD8\xB3</p></html>")
+                               << QStringLiteral("lêers س") << QByteArray("utf-8")
+                               << QByteArray("<p>l\xC3\xAA" "ers \xD8\xB3</p>");
+        QTest::newRow("ascii with a copyright sign typed in") << QByteArray("<html><head></head><p>(c)</p></html>")
+                                                              << QStringLiteral("(c)") << QByteArray("windows-1256")
+                                                              << QByteArray("<p>\xA9</p>");
+        QTest::newRow("utf-16 is declared as utf-8") << QByteArray("\xFF\xFE<\0p\0>\0\x33\x06<\0/\0p\0>\0", 18)
+                                                     << QStringLiteral("س") << QByteArray("utf-8")
+                                                     << QByteArray("<p>\xD8\xB3</p>");
+    }
+    void undeclaredPagesKeepTheirText()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QFETCH(QByteArray, charset);
+        QFETCH(QByteArray, written);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("page.htm"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        DecodedPage read;
+        QVERIFY(readPageFile(path, &read));
+        QVERIFY(read.text.contains(text));
+        QCOMPARE(declaredCharset(read.text), charset);
+        // What the user typed goes in as text; the page is written in its own charset.
+        QString edited = read.text;
+        edited.replace(QStringLiteral("(c)"), QStringLiteral("©"));
+        QVERIFY(writePageFile(path, edited));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray saved = file.readAll();
+        file.close();
+        QCOMPARE(detectCharset(saved), charset);
+        QVERIFY(saved.contains("charset=" + charset));
+        QVERIFY(saved.contains(written));
+        DecodedPage again;
+        QVERIFY(readPageFile(path, &again));
+        QCOMPARE(again.text, edited);
+    }
+
+    // A text that lost its declaration is written in windows-1256 and says so.
+    void undeclaredTextIsWrittenDeclared()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("page.htm"));
+        QVERIFY(writePageFile(path, QStringLiteral("<html><head></head><body>ك</body></html>")));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
+                                            "charset=windows-1256\"></head><body>\xDF</body></html>"));
     }
 
     void lonelySurrogateBecomesReference()

@@ -107,18 +107,24 @@ private Q_SLOTS:
         QTest::addColumn<bool>("shown");
         QTest::addColumn<QString>("text");
         QTest::newRow("link") << element(QStringLiteral("A"), {{QStringLiteral("href"), QStringLiteral("page2.htm")}})
-                              << true << QStringLiteral("رابط إلى : page2.htm        انقر نقرا مزدوجا لفتحه");
+                              << true << QStringLiteral("رابط إلى : \u2066page2.htm\u2069        انقر نقرا مزدوجا لفتحه");
         QTest::newRow("picture") << element(QStringLiteral("IMG"), {{QStringLiteral("SRC"), QStringLiteral("images\\sky.jpg")}})
-                                 << true << QStringLiteral("الصورة=''images\\sky.jpg''");
+                                 << true << QStringLiteral("الصورة=''\u2066images\\sky.jpg\u2069''");
         QTest::newRow("input") << element(QStringLiteral("INPUT"), {{QStringLiteral("type"), QStringLiteral("Submit")},
                                                                     {QStringLiteral("value"), QStringLiteral("إرسال")},
                                                                     {QStringLiteral("name"), QStringLiteral("b1")}})
-                               << true << QStringLiteral("النوع =submit  القيمة =إرسال  Name =b1");
+                               << true << QStringLiteral("النوع =\u2066submit\u2069  القيمة =\u2068إرسال\u2069  Name =\u2068b1\u2069");
         QTest::newRow("input without a type") << element(QStringLiteral("INPUT"))
-                                              << true << QStringLiteral("النوع =text  القيمة =  Name =");
+                                              << true << QStringLiteral("النوع =\u2066text\u2069  القيمة =  Name =");
         QTest::newRow("cell with a background")
             << element(QStringLiteral("TD"), {{QStringLiteral("bgColor"), QStringLiteral("#FF8000")}}, QStringLiteral("خلية"))
-            << true << QStringLiteral("النص= خلية       لون الخلفية (R: 255) (G: 128) (B: 0)");
+            << true << QStringLiteral("النص= \u2068خلية\u2069       لون الخلفية (R: 255) (G: 128) (B: 0)");
+        QTest::newRow("web address in an isolate")
+            << element(QStringLiteral("A"), {{QStringLiteral("href"), QStringLiteral("http://example.com/a-b?x=1")}})
+            << true << QStringLiteral("رابط إلى : \u2066http://example.com/a-b?x=1\u2069        انقر نقرا مزدوجا لفتحه");
+        QTest::newRow("cell text with markup stays text")
+            << element(QStringLiteral("TD"), {}, QStringLiteral("<b>x</b>")) << true
+            << QStringLiteral("النص= \u2068<b>x</b>\u2069       لون الخلفية (R: 0) (G: 0) (B: 0)");
         QTest::newRow("cell without a background")
             << element(QStringLiteral("td"), {}, QString()) << true
             << QStringLiteral("النص=        لون الخلفية (R: 0) (G: 0) (B: 0)");
@@ -183,6 +189,39 @@ private Q_SLOTS:
     }
 
 
+    // Only web, ftp and e-mail addresses and local files that exist go to the desktop.
+    void mayOpen_data()
+    {
+        QTest::addColumn<QString>("href");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("page beside") << "page2.htm" << true;
+        QTest::newRow("bookmark in an existing page") << "page2.htm#top" << true;
+        QTest::newRow("missing page") << "missing.htm" << false;
+        QTest::newRow("folder") << "docs" << false;
+        QTest::newRow("http") << "http://example.com/" << true;
+        QTest::newRow("https") << "HTTPS://example.com/a" << true;
+        QTest::newRow("ftp") << "ftp://example.com/f.zip" << true;
+        QTest::newRow("e-mail") << "mailto:a@example.com" << true;
+        QTest::newRow("script") << "javascript:alert(1)" << false;
+        QTest::newRow("script in capitals") << " JavaScript:alert(1)" << false;
+        QTest::newRow("vbscript") << "vbscript:msgbox(1)" << false;
+        QTest::newRow("data") << "data:text/html,<p>x</p>" << false;
+        QTest::newRow("unknown scheme") << "smb://server/share" << false;
+        QTest::newRow("web address without a host") << "http:///x" << false;
+        QTest::newRow("empty e-mail") << "mailto:" << false;
+    }
+
+    void mayOpen()
+    {
+        QFETCH(QString, href);
+        QFETCH(bool, opens);
+        QTemporaryDir dir;
+        writeFile(dir.filePath(QStringLiteral("page2.htm")), "<p>x</p>");
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("docs")));
+        const QUrl target = DesignEvents::linkTarget(href, dir.filePath(QStringLiteral("index.htm")));
+        QCOMPARE(DesignEvents::mayOpen(target), opens);
+    }
+
     // Hovering elements of each kind shows its text in panel 2 and its tag in panel 1;
     // leaving it for a plain paragraph clears panel 2 (or leaves it, for kinds that show
     // nothing), and the paragraph leaves the element references as they were.
@@ -192,14 +231,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QString>("entered");
         QTest::newRow("link") << "<a id=\"e\" href=\"page2.htm\">رابط إلى الصفحة</a>" << "A"
-                              << "رابط إلى : page2.htm        انقر نقرا مزدوجا لفتحه";
+                              << "رابط إلى : \u2066page2.htm\u2069        انقر نقرا مزدوجا لفتحه";
         QTest::newRow("picture") << "<img id=\"e\" src=\"images/sky.jpg\" width=\"80\" height=\"60\">" << "IMG"
-                                 << "الصورة=''images/sky.jpg''";
+                                 << "الصورة=''\u2066images/sky.jpg\u2069''";
         QTest::newRow("input") << "<input id=\"e\" type=\"text\" value=\"قيمة\" name=\"t1\">" << "INPUT"
-                               << "النوع =text  القيمة =قيمة  Name =t1";
+                               << "النوع =\u2066text\u2069  القيمة =\u2068قيمة\u2069  Name =\u2068t1\u2069";
         QTest::newRow("cell with a background")
             << "<table><tr><td id=\"e\" bgColor=\"#FF8000\" width=\"120\" height=\"40\">خلية</td></tr></table>" << "TD"
-            << "النص= خلية       لون الخلفية (R: 255) (G: 128) (B: 0)";
+            << "النص= \u2068خلية\u2069       لون الخلفية (R: 255) (G: 128) (B: 0)";
         QTest::newRow("font") << "<font id=\"e\" color=\"#0000FF\">خط أزرق</font>" << "FONT" << "الخط";
         QTest::newRow("horizontal rule") << "<hr id=\"e\" size=\"10\">" << "HR" << "خط أفقي";
         QTest::newRow("table between its cells")
@@ -306,16 +345,38 @@ private Q_SLOTS:
         }
     }
 
-    // A double-click on a link opens its address beside the page with the desktop's
-    // handler; the link itself stays as it was.
+    // A double-click on a link opens its address with the desktop's handler when it is a
+    // web address or a file beside the page; a script address or a missing file does
+    // nothing. The link itself stays as it was either way.
+    void doubleClickOpensLink_data()
+    {
+        QTest::addColumn<QString>("href");
+        QTest::addColumn<QString>("opened"); // empty: nothing
+        QTest::newRow("page beside") << "page2.htm" << "site/page2.htm";
+        QTest::newRow("web address") << "https://example.com/" << "https://example.com/";
+        QTest::newRow("script") << "javascript:alert(1)" << "";
+        QTest::newRow("missing page") << "missing.htm" << "";
+    }
+
     void doubleClickOpensLink()
     {
-        frmMain *form = openPage(QStringLiteral("<p><a id=\"l\" href=\"page2.htm\">الصفحة الثانية</a></p>"));
+        QFETCH(QString, href);
+        QFETCH(QString, opened);
+        frmMain *form = openPage(QStringLiteral("<p><a id=\"l\" href=\"") + href
+                                 + QStringLiteral("\">الصفحة الثانية</a></p>"));
         QVERIFY(form);
+        writeFile(m_dir.filePath(QStringLiteral("site/page2.htm")), arabicPage(QStringLiteral("<p>2</p>")));
         const QString before = form->DHTML1->DocumentHTML();
         doubleClick(rectOf(QStringLiteral("l")).center());
-        QTRY_COMPARE(m_host.opened.size(), 1);
-        QCOMPARE(m_host.opened.first(), QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("site/page2.htm"))));
+        if (opened.isEmpty()) {
+            QTest::qWait(500);
+            QVERIFY(m_host.opened.isEmpty());
+        } else {
+            QTRY_COMPARE(m_host.opened.size(), 1);
+            const QUrl expected = opened.contains(QLatin1Char(':')) ? QUrl(opened)
+                                                                    : QUrl::fromLocalFile(m_dir.filePath(opened));
+            QCOMPARE(m_host.opened.first(), expected);
+        }
         QTest::qWait(200);
         QCOMPARE(form->DHTML1->DocumentHTML(), before);
         QVERIFY(m_asker->asked.isEmpty());

@@ -15,6 +15,7 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWebEnginePage>
 
 namespace {
 
@@ -346,6 +347,59 @@ private Q_SLOTS:
         QVERIFY(bytes.contains(QByteArray(encoder(QStringLiteral("مرحبا بالعالم")))));
         QCOMPARE(surface->LoadDocument(saved), qint64(0));
         QVERIFY(surface->DocumentHTML().contains(QStringLiteral("☺مرحبا بالعالم")));
+    }
+
+    // Pages that name no charset: a UTF-8 page is read as UTF-8, an ASCII page as
+    // windows-1256; what is typed into them is written in that same charset, and the saved
+    // file declares it, so a browser shows what the design view showed.
+    void undeclaredPagesRoundTrip_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("charset");
+        QTest::addColumn<QByteArray>("typedBytes");
+        QTest::newRow("utf-8") << "undeclared_utf8.htm" << "Oor lêers" << QByteArray("utf-8")
+                               << QByteArray("\xD8\xB3\xC4\x9F"); // س and ğ
+        QTest::newRow("ascii with a reference") << "undeclared_ascii.htm" << "Copyright © 2024"
+                                                << QByteArray("windows-1256") << QByteArray("\xD3&#287;");
+    }
+    void undeclaredPagesRoundTrip()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, text);
+        QFETCH(QByteArray, charset);
+        QFETCH(QByteArray, typedBytes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("page.htm"));
+        QVERIFY(QFile::copy(QStringLiteral(QUORVEL_TEST_DATA_DIR "/") + fixture, path));
+        QCOMPARE(surface->LoadDocument(path), qint64(0));
+        QVERIFY(surface->DocumentHTML().contains(text));
+        // Typed text goes at the start of the heading or paragraph.
+        QVERIFY(surface->selectText(handle(QStringLiteral("t")), 0, 0));
+        QVERIFY(surface->pasteHTML(QStringLiteral("سğ")));
+        const QString shown = surface->DocumentHTML();
+
+        const QString saved = dir.filePath(QStringLiteral("saved.htm"));
+        QCOMPARE(surface->SaveDocument(saved), qint64(0));
+        QFile file(saved);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QCOMPARE(quorvel::detectCharset(bytes), charset);
+        QVERIFY(bytes.contains("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=" + charset + "\">"));
+        QVERIFY(bytes.contains(typedBytes));
+        QCOMPARE(surface->LoadDocument(saved), qint64(0));
+        QCOMPARE(surface->DocumentHTML(), shown);
+
+        // A browser reads the saved file as the program does.
+        QWebEnginePage browser;
+        QSignalSpy loaded(&browser, &QWebEnginePage::loadFinished);
+        browser.load(QUrl::fromLocalFile(saved));
+        QVERIFY(loaded.wait(10000));
+        QString plain;
+        browser.toPlainText([&](const QString &result) { plain = result; });
+        QTRY_VERIFY(!plain.isEmpty());
+        QVERIFY2(plain.contains(text), qPrintable(plain));
+        QVERIFY2(plain.contains(QStringLiteral("سğ")), qPrintable(plain));
     }
 
     void relativePicturesLoadFromThePageFolder_data()

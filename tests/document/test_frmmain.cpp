@@ -152,6 +152,39 @@ private Q_SLOTS:
         QVERIFY(m_asker->asked.isEmpty());
     }
 
+    // A carriage-return reference is kept as written: looking at the source changes
+    // nothing, and saving twice writes the same bytes.
+    void carriageReturnReferenceIsKept()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("cr/page.htm"));
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QVERIFY(QFile::copy(QStringLiteral(QUORVEL_TEST_DATA_DIR "/carriage_return.htm"), path));
+        frmMain *form = openWindow(path);
+        QVERIFY(form);
+        const QString before = form->DHTML1->DocumentHTML();
+        QVERIFY(before.contains(QStringLiteral("الأول&#13;السطر")));
+        QVERIFY(!before.contains(QLatin1Char('\r')));
+
+        switchTo(form, 1);
+        QVERIFY(form->sourceView()->sourceText().contains(QStringLiteral("الأول&#13;السطر")));
+        QVERIFY(!form->isChanged());
+        switchTo(form, 0);
+        QVERIFY(settleDesign(form));
+        QCOMPARE(form->DHTML1->DocumentHTML(), before);
+        QVERIFY(!form->isChanged());
+
+        const QString first = m_dir.filePath(QStringLiteral("cr/first.htm"));
+        const QString second = m_dir.filePath(QStringLiteral("cr/second.htm"));
+        QCOMPARE(form->DHTML1->SaveDocument(first), qint64(0));
+        QVERIFY(openInto(form, first));
+        QCOMPARE(form->DHTML1->SaveDocument(second), qint64(0));
+        const QByteArray bytes = readFile(first);
+        QVERIFY(bytes.contains("&#13;"));
+        QVERIFY(!bytes.contains('\r'));
+        QCOMPARE(readFile(second), bytes);
+        QVERIFY(m_asker->asked.isEmpty());
+    }
+
     void sourceTextReachesDesign()
     {
         frmMain *form = openWindow(pagePath(QStringLiteral("page.htm")));

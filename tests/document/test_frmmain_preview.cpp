@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QTcpServer>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 
 class TestFrmMainPreview : public QObject
@@ -84,6 +85,48 @@ private Q_SLOTS:
         QString shown;
         form.webPreview->page()->toPlainText([&](const QString &text) { shown = text; });
         QTRY_VERIFY2(shown.contains(QStringLiteral("معاينة")), qPrintable(shown));
+    }
+
+    // The preview's context menu speaks Arabic and offers nothing that would leave the
+    // preview; the page's own alert and confirm boxes are titled in Arabic and show the
+    // page's text as it is.
+    void previewSpeaksArabic()
+    {
+        std::unique_ptr<QWebEngineProfile> profile(createOfflineProfile(nullptr));
+        QWebEngineView view;
+        auto *page = new PreviewPage(profile.get(), &view);
+        view.setPage(page);
+        for (const auto hidden : {QWebEnginePage::SavePage, QWebEnginePage::ViewSource,
+                                  QWebEnginePage::OpenLinkInNewWindow, QWebEnginePage::OpenLinkInNewTab,
+                                  QWebEnginePage::DownloadLinkToDisk, QWebEnginePage::DownloadImageToDisk,
+                                  QWebEnginePage::InspectElement})
+            QVERIFY(!page->action(hidden)->isVisible());
+        for (int i = 0; i < QWebEnginePage::WebActionCount; ++i) {
+            const QAction *action = page->action(static_cast<QWebEnginePage::WebAction>(i));
+            if (!action || !action->isVisible())
+                continue;
+            QVERIFY2(!action->text().isEmpty() && action->text().at(0).script() == QChar::Script_Arabic,
+                     qPrintable(action->text()));
+        }
+        QCOMPARE(page->action(QWebEnginePage::Reload)->text(), QStringLiteral("تحديث"));
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("page.htm"));
+        writeFile(path, arabicPage(QStringLiteral(
+            "<script>alert('<b>تنبيه</b>'); document.title = confirm('سؤال') ? 'yes' : 'no';</script>")));
+        ScriptedAsker asker;
+        asker.answers << QMessageBox::Ok << QMessageBox::Ok;
+        view.resize(400, 300);
+        view.show();
+        page->showFile(path);
+        QTRY_COMPARE_WITH_TIMEOUT(page->title(), QStringLiteral("yes"), 10000);
+        QCOMPARE(asker.asked.size(), 2);
+        QCOMPARE(asker.asked[0].title, QStringLiteral("رسالة من صفحة ويب"));
+        QCOMPARE(asker.asked[0].text, QStringLiteral("<b>تنبيه</b>"));
+        QCOMPARE(asker.asked[1].text, QStringLiteral("سؤال"));
+        QCOMPARE(asker.asked[1].buttons, QMessageBox::Ok | QMessageBox::Cancel);
+        view.setPage(nullptr);
+        delete page;
     }
 };
 

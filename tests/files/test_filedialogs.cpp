@@ -3,6 +3,7 @@
 
 #include "filesfixture.h"
 
+#include "folderchooser.h"
 #include "form1.h"
 #include "form2.h"
 #include "frmopen.h"
@@ -11,8 +12,10 @@
 #include "pathlog.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 
 using namespace quorvel;
 
@@ -257,6 +260,62 @@ private Q_SLOTS:
         QCOMPARE(listed(browser.File1), (QStringList{"a.htm", "B.HTML", "c.shtml"}));
         QVERIFY(!browser.setFolder(site + "/a.htm"));
         QCOMPARE(browser.folder(), site);
+    }
+
+    // The folder trees of the open, save and save as dialogs and the folder browser of
+    // the new-page and save settings dialogs show folder names only: no header, no size,
+    // type or date columns, also once the tree has read the folders in.
+    void folderTreesShowNamesOnly_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("open dialog") << "open";
+        QTest::newRow("save dialogs") << "save";
+        QTest::newRow("folder browser") << "chooser";
+    }
+
+    void folderTreesShowNamesOnly()
+    {
+        QFETCH(QString, where);
+        const QString site = folder("tree/inner");
+        std::unique_ptr<QWidget> window;
+        FolderTree *tree = nullptr;
+        if (where == QLatin1String("chooser")) {
+            auto *chooser = new FolderChooser(QStringLiteral("قم بتحديد المجلد الذي تريد حفظ الصفحة فيه"));
+            window.reset(chooser);
+            chooser->setFolder(site);
+            tree = chooser->ftwFolders;
+            QCOMPARE(chooser->windowTitle(), QStringLiteral("قم بتحديد المجلد الذي تريد حفظ الصفحة فيه"));
+        } else {
+            auto *browser = new PageFolderBrowser(where == QLatin1String("open") ? PageFolderBrowser::Mode::Open
+                                                                                 : PageFolderBrowser::Mode::Save,
+                                                  QString());
+            window.reset(browser);
+            QVERIFY(browser->setFolder(site));
+            tree = browser->ftwMain;
+        }
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTRY_COMPARE(tree->folder(), site);
+        QVERIFY(tree->header()->isHidden());
+        QVERIFY(tree->model()->columnCount() > 1);
+        QVERIFY(!tree->isColumnHidden(0));
+        for (int column = 1; column < tree->model()->columnCount(); ++column)
+            QVERIFY2(tree->isColumnHidden(column), qPrintable(QString::number(column)));
+        QCOMPARE(tree->layoutDirection(), Qt::RightToLeft);
+    }
+
+    void folderChooserGivesTheChosenFolder()
+    {
+        const QString site = folder("chosen");
+        FolderChooser chooser(QStringLiteral("قم بتحديد المجلد الذي تريد حفظ الصفحة فيه"));
+        chooser.setFolder(site);
+        QTRY_COMPARE(chooser.folder(), site);
+        QVERIFY(chooser.cmdOK->isEnabled());
+        QCOMPARE(chooser.cmdOK->text(), QStringLiteral("موافق"));
+        QCOMPARE(chooser.cmdCancel->text(), QStringLiteral("إلغاء الأمر"));
+        QTimer::singleShot(0, chooser.cmdOK, &QPushButton::click);
+        QCOMPARE(chooser.exec(), int(QDialog::Accepted));
+        QCOMPARE(chooser.folder(), site);
     }
 
     void specialFolders()

@@ -4,6 +4,7 @@
 #include "aboutbox.h"
 #include "commandtable.h"
 #include "commandui.h"
+#include "filedialognames.h"
 #include "formatbar.h"
 #include "mfrmprogram.h"
 #include "startup.h"
@@ -12,9 +13,11 @@
 
 #include <settingsstore.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
@@ -119,11 +122,87 @@ private Q_SLOTS:
         QCOMPARE(w.statusBars().propText(2), QStringLiteral("جدول"));
     }
 
+    // The page's values sit in isolates: the path left to right, the title in its own
+    // direction; an empty value adds nothing.
+    void statusTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("line") << StatusBars::lineText(12) << QStringLiteral("الصف 12");
+        QTest::newRow("arabic title") << StatusBars::titleText(QStringLiteral("صفحة"))
+                                      << QStringLiteral("العنوان: \u2068صفحة\u2069");
+        QTest::newRow("latin title") << StatusBars::titleText(QStringLiteral("Hulp (2)"))
+                                     << QStringLiteral("العنوان: \u2068Hulp (2)\u2069");
+        QTest::newRow("no title") << StatusBars::titleText(QString()) << QStringLiteral("العنوان: ");
+        QTest::newRow("path") << StatusBars::fileText(QStringLiteral("/home/u/Tem1tmp.htm"))
+                              << QStringLiteral("الملف على:  \u2066/home/u/Tem1tmp.htm\u2069");
+        QTest::newRow("no path") << StatusBars::fileText(QString()) << QStringLiteral("الملف على:  ");
+    }
+
     void statusTexts()
     {
-        QCOMPARE(StatusBars::lineText(12), QStringLiteral("الصف 12"));
-        QCOMPARE(StatusBars::titleText(QStringLiteral("صفحة")), QStringLiteral("العنوان: صفحة"));
-        QCOMPARE(StatusBars::fileText(QStringLiteral("/a.htm")), QStringLiteral("الملف على:  /a.htm"));
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(text, expected);
+    }
+
+    // The toolkit's file choosers list names only and offer no detail view.
+    void fileChoosersListNamesOnly()
+    {
+        FileDialogNames::install(qApp);
+        QFileDialog dialog(nullptr, QStringLiteral("اختيار صورة"));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setViewMode(QFileDialog::Detail);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.viewMode(), QFileDialog::List);
+        auto *detail = dialog.findChild<QWidget *>(QStringLiteral("detailModeButton"));
+        QVERIFY(detail);
+        QVERIFY(detail->isHidden());
+    }
+
+    // Assistive technology reads each panel's shown text as its name and hears its role as
+    // the description; texts from the page are never taken as markup.
+    void statusPanelsForAssistiveTechnology_data()
+    {
+        QTest::addColumn<QString>("bar");
+        QTest::addColumn<int>("panel");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("element") << "staProp" << 1 << "TD";
+        QTest::newRow("cell text with markup") << "staProp" << 2 << "النص= \u2068<b>x</b> & y\u2069";
+        QTest::newRow("num lock") << "staMain" << 1 << "NUM";
+        QTest::newRow("caps lock") << "staMain" << 2 << "CAP";
+        QTest::newRow("line") << "staMain" << 3 << "الصف 3";
+        QTest::newRow("title") << "staMain" << 4 << "العنوان: \u2068<i>جديد</i>\u2069";
+        QTest::newRow("file") << "staMain" << 5 << "الملف على:  \u2066/home/u/a&b.htm\u2069";
+    }
+
+    void statusPanelsForAssistiveTechnology()
+    {
+        QFETCH(QString, bar);
+        QFETCH(int, panel);
+        QFETCH(QString, text);
+        QWidget window;
+        StatusBars bars(&window);
+        if (bar == QLatin1String("staProp"))
+            bars.setPropText(panel, text);
+        else if (panel > 2)
+            bars.setMainText(panel, text);
+        auto *label = window.findChild<QLabel *>(bar + QStringLiteral("_panel") + QString::number(panel));
+        QVERIFY(label);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QCOMPARE(label->text(), text);
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(label);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), text);
+        const QString role = accessible->text(QAccessible::Description);
+        QVERIFY(!role.isEmpty());
+        QVERIFY2(role.at(0).script() == QChar::Script_Arabic, qPrintable(role));
+        // Each panel has its own role.
+        QSet<QString> roles;
+        for (QLabel *other : window.findChildren<QLabel *>())
+            roles.insert(other->accessibleDescription());
+        QCOMPARE(roles.size(), 7);
     }
 
     void formattingListsFilled()
@@ -371,6 +450,19 @@ private Q_SLOTS:
         QVERIFY(!w.isVisible());
     }
 
+    // A page's caption is its path once it has a file: the Window menu keeps its slashes
+    // in place (an isolate) and its "&" as text.
+    void windowMenuShowsPathsWhole()
+    {
+        MfrmProgram w;
+        addPage(w, QStringLiteral("/site/a&b.htm"));
+        QMenu *windowMenu = menu(w, "mnuWindow");
+        Q_EMIT windowMenu->aboutToShow();
+        auto *entry = windowMenu->findChild<QAction *>(QStringLiteral("mnuWindowPage1"));
+        QVERIFY(entry);
+        QCOMPARE(entry->text(), QStringLiteral("&1 \u2068/site/a&&b.htm\u2069"));
+    }
+
     void windowMenuListsAndArrangesPages()
     {
         MfrmProgram w;
@@ -385,7 +477,7 @@ private Q_SLOTS:
         auto *entry1 = windowMenu->findChild<QAction *>(QStringLiteral("mnuWindowPage1"));
         auto *entry2 = windowMenu->findChild<QAction *>(QStringLiteral("mnuWindowPage2"));
         QVERIFY(entry1 && entry2);
-        QVERIFY(entry2->text().endsWith(QStringLiteral("صفحة جديدة 2")));
+        QCOMPARE(entry2->text(), QStringLiteral("&2 \u2068صفحة جديدة 2\u2069"));
         QVERIFY(entry1->isChecked());
         entry2->trigger();
         QCOMPARE(w.mdiArea()->currentSubWindow(), b);

@@ -175,8 +175,10 @@ private Q_SLOTS:
         frmMain *form = open(QStringLiteral("<p>نص</p>"));
         QVERIFY(form);
         QVERIFY(w->Timer3->isActive());
-        QTRY_COMPARE(w->statusBars().mainText(5), QStringLiteral("الملف على:  ") + form->DHTML1->CurrentDocumentPath());
-        QCOMPARE(w->statusBars().mainText(4), QStringLiteral("العنوان: صفحة الاختبار"));
+        // The path and the title sit in isolates inside the Arabic text.
+        QTRY_COMPARE(w->statusBars().mainText(5), QStringLiteral("الملف على:  \u2066")
+                                                      + form->DHTML1->CurrentDocumentPath() + QStringLiteral("\u2069"));
+        QCOMPARE(w->statusBars().mainText(4), QStringLiteral("العنوان: \u2068صفحة الاختبار\u2069"));
     }
 
     void editBarFollowsTheSelection_data()

@@ -1,6 +1,7 @@
 #include "choosers.h"
 
 #include "filefilters.h"
+#include "folderchooser.h"
 
 #include <QFileDialog>
 
@@ -40,11 +41,10 @@ QString chooseFolder(QWidget *parent, const QString &title)
 {
     if (folderHook())
         return folderHook()(parent, title);
-    QFileDialog dialog(parent, title);
-    setUpChooser(dialog);
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOption(QFileDialog::ShowDirsOnly);
-    return firstChoice(dialog);
+    FolderChooser chooser(title, parent);
+    if (chooser.exec() != QDialog::Accepted)
+        return QString();
+    return chooser.folder();
 }
 
 QString chooseOpenFile(QWidget *parent, const OpenFileRequest &request)

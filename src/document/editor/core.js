@@ -271,7 +271,10 @@
             else if (node.nodeType === Node.ELEMENT_NODE)
                 parts.push(rootHTML(node));
         }
-        return parts.join('\n');
+        // The parser reads every carriage return of the markup as a line feed, so one in
+        // the document can only have come from a reference (&#13;); written raw it would
+        // come back as a line feed and the page would change by itself.
+        return parts.join('\n').replace(/\r/g, '&#13;');
     };
 
     // ---------------------------------------------------------------- display changes
