@@ -28,6 +28,14 @@ int symbolStartCode(int rows, int columns)
     return kFirstSymbolCode + rows * columns;
 }
 
+int symbolHiddenRows(int columns, int visibleRows)
+{
+    if (columns < 1)
+        return 0;
+    const int rows = (kMaxSymbolCells + columns - 1) / columns;
+    return std::max(0, rows - visibleRows);
+}
+
 QString symbolKeyboardText(int code)
 {
     return QStringLiteral("لوحة المفاتيح :Alt+0") + QString::number(code);

@@ -26,6 +26,10 @@ QStringList symbolCharacters(int startCode);
 // The first code shown after scrolling down by `rows` rows of `columns` cells.
 int symbolStartCode(int rows, int columns);
 
+// The rows of the full grid (codes 33 to 255) that do not fit in `visibleRows`: how far
+// the grid scrolls.
+int symbolHiddenRows(int columns, int visibleRows);
+
 // "لوحة المفاتيح :Alt+0" + the code in decimal: how the character is typed on an Arabic
 // keyboard.
 QString symbolKeyboardText(int code);
