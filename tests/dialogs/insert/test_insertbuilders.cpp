@@ -469,6 +469,25 @@ private Q_SLOTS:
         QCOMPARE(symbolKeyboardText(176), QStringLiteral("لوحة المفاتيح :Alt+0176"));
     }
 
+    void symbolHiddenRows_data()
+    {
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("visibleRows");
+        QTest::addColumn<int>("hidden");
+        QTest::newRow("16 columns, 8 rows: 14 rows in all") << 16 << 8 << 6;
+        QTest::newRow("10 columns: 23 rows") << 10 << 20 << 3;
+        QTest::newRow("everything fits") << 223 << 1 << 0;
+        QTest::newRow("more room than rows") << 16 << 20 << 0;
+        QTest::newRow("no columns yet") << 0 << 8 << 0;
+    }
+    void symbolHiddenRows()
+    {
+        QFETCH(int, columns);
+        QFETCH(int, visibleRows);
+        QFETCH(int, hidden);
+        QCOMPARE(quorvel::symbolHiddenRows(columns, visibleRows), hidden);
+    }
+
     void symbolKeys_data()
     {
         QTest::addColumn<int>("selected");
