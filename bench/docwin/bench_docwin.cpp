@@ -127,9 +127,7 @@ struct Window {
     }
     bool open(const QString &path)
     {
-        form->setPagePath(path);
-        form->Flags = QStringLiteral("OK");
-        form->Tag = QStringLiteral("GetHTML");
+        form->beginPage(path, true);
         return waitFor(form->DHTML1, &DHTMLEdit::DocumentComplete, [&] { form->DHTML1->LoadDocument(path); });
     }
     // A switch ends when the view shown has the page: the design view's completion, the

@@ -46,4 +46,13 @@ bool writePathLog(const QString &folder, const PageFolderSettings &s, QString *e
     return writeFileAtomically(pathLogFileOf(folder), text.toUtf8(), error);
 }
 
+std::optional<PageFolderSettings> readPathLog(const QString &folder)
+{
+    QStringList lines;
+    if (!readPathLogLines(folder, &lines))
+        return std::nullopt;
+    lines.resize(3);
+    return PageFolderSettings{lines.at(0), lines.at(1), lines.at(2)};
+}
+
 } // namespace quorvel

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // path.log: the record in a page folder of where the page's pictures go. Three lines
 // with CR LF: the page folder, the images folder's full path, the images folder's name.
 namespace quorvel {
@@ -24,6 +26,10 @@ QString pathLogFileOf(const QString &folder);
 // The lines of a folder's path.log, at most three (fewer when the file has fewer);
 // CR LF or LF line ends. Empty and false when there is no readable file.
 bool readPathLogLines(const QString &folder, QStringList *lines);
+
+// The settings a folder's path.log records (missing lines empty); nothing when there is no
+// readable file.
+std::optional<PageFolderSettings> readPathLog(const QString &folder);
 
 // Writes the three lines with CR LF, replacing any old file. False on failure.
 bool writePathLog(const QString &folder, const PageFolderSettings &settings, QString *error = nullptr);

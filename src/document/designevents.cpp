@@ -148,7 +148,7 @@ void DesignEvents::DynaInfo(const HtmlElement &underPointer)
 void DesignEvents::onDisplayChanged()
 {
     // The formatting bar follows only a page that has loaded into a live window.
-    if (m_form->DReady != QLatin1String("OK") || m_form->Flags != QLatin1String("OK"))
+    if (!m_form->isDesignReady() || !m_form->holdsPage())
         return;
     if (DocumentHost *host = m_form->host())
         host->documentDisplayChanged(m_form);
@@ -200,7 +200,7 @@ void DesignEvents::onDoubleClick(const HtmlElement &element)
 {
     const QString tag = element.tagName.toUpper();
     if (tag == QLatin1String("A")) {
-        const QUrl target = linkTarget(element.attribute(QStringLiteral("href")), m_form->txtFile->text());
+        const QUrl target = linkTarget(element.attribute(QStringLiteral("href")), m_form->pagePath());
         if (target.isValid() && !target.isEmpty()) {
             if (DocumentHost *host = m_form->host())
                 host->openExternally(target);

@@ -2,19 +2,17 @@
 
 #include "designevents.h"
 #include "dhtmledit.h"
-#include "documentasker.h"
 #include "documenthost.h"
+#include "messages.h"
 #include "pagecodec.h"
 #include "paths.h"
 #include "previewpage.h"
 #include "sourceview.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -29,9 +27,7 @@
 
 namespace {
 
-constexpr int kDesignTab = 0;
-constexpr int kSourceTab = 1;
-constexpr int kPreviewTab = 2;
+using quorvel::View;
 
 // Handlers let pending events run at the points where the page's own events may arrive;
 // the user's input waits until the handler is done.
@@ -61,14 +57,6 @@ QWidget *viewPage(QWidget *parent, QWidget *view, QWidget *under = nullptr)
     return page;
 }
 
-QLineEdit *hiddenLine(QWidget *parent, const char *name)
-{
-    auto *line = new QLineEdit(parent);
-    line->setObjectName(QLatin1String(name));
-    line->hide();
-    return line;
-}
-
 } // namespace
 
 frmMain::frmMain(DocumentHost *host, QWidget *parent)
@@ -78,15 +66,6 @@ frmMain::frmMain(DocumentHost *host, QWidget *parent)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("صفحة غير معروفة"));
     setLayoutDirection(Qt::RightToLeft);
-
-    txtFile = hiddenLine(this, "txtFile");
-    Text1 = hiddenLine(this, "Text1");
-    Text2 = hiddenLine(this, "Text2");
-    Text3 = hiddenLine(this, "Text3");
-    Text5 = hiddenLine(this, "Text5");
-    cIsSave = new QCheckBox(this);
-    cIsSave->setObjectName(QStringLiteral("cIsSave"));
-    cIsSave->hide();
 
     buildViews();
 
@@ -151,7 +130,7 @@ void frmMain::buildViews()
     SSTab1->addTab(viewPage(SSTab1, DHTML1), QStringLiteral("التصميم"));
     SSTab1->addTab(viewPage(SSTab1, rt1, pbSyntax), QStringLiteral("الشفرة"));
     SSTab1->addTab(viewPage(SSTab1, webPreview, lblStatus), QStringLiteral("العرض"));
-    SSTab1->setCurrentIndex(kDesignTab);
+    SSTab1->setCurrentIndex(quorvel::tabOf(View::Design));
 }
 
 frmMain *frmMain::create(DocumentHost *host)
@@ -201,11 +180,41 @@ void frmMain::setVisible(bool visible)
 
 void frmMain::setPagePath(const QString &path)
 {
-    txtFile->setText(path);
+    m_pagePath = path;
     const QString temporary = quorvel::temporaryFileOf(path);
-    if (!FileName.isEmpty() && FileName != temporary)
-        removeTemporaryFile(FileName); // the page moved: its old temporary file goes
-    FileName = temporary;
+    if (!m_temporaryFile.isEmpty() && m_temporaryFile != temporary)
+        removeTemporaryFile(m_temporaryFile); // the page moved: its old temporary file goes
+    m_temporaryFile = temporary;
+}
+
+void frmMain::beginPage(const QString &path, bool hasFile)
+{
+    setPagePath(path);
+    m_hasFile = hasFile;
+    m_state = PageState::Holding;
+    m_takeBaseline = true;
+}
+
+void frmMain::closeToReopen()
+{
+    m_closingToReopen = true;
+    closeWindow();
+}
+
+void frmMain::discardPage()
+{
+    m_state = PageState::Discarded;
+    closeWindow();
+}
+
+View frmMain::view() const
+{
+    return quorvel::viewOfTab(SSTab1->currentIndex());
+}
+
+void frmMain::showView(View view)
+{
+    SSTab1->setCurrentIndex(quorvel::tabOf(view));
 }
 
 void frmMain::rememberTemporaryFile(const QString &path)
@@ -228,55 +237,53 @@ void frmMain::discardTemporaryFile()
 
 bool frmMain::CreateTMP()
 {
-    if (!quorvel::writePageFile(FileName, m_sourceView->sourceText()))
+    if (!quorvel::writePageFile(m_temporaryFile, m_sourceView->sourceText()))
         return false;
-    rememberTemporaryFile(FileName);
+    rememberTemporaryFile(m_temporaryFile);
     return true;
 }
 
-QString frmMain::currentHTML() const
+QString frmMain::shownText() const
 {
-    switch (SSTab1->currentIndex()) {
-    case kDesignTab:
+    switch (view()) {
+    case View::Design:
         return DHTML1->DocumentHTML();
-    case kSourceTab:
+    case View::Source:
         return m_sourceView->sourceText();
-    default:
-        return QString();
+    default: {
+        quorvel::DecodedPage page;
+        return quorvel::readPageFile(m_temporaryFile, &page) ? page.text : QString();
+    }
     }
 }
 
 bool frmMain::isChanged() const
 {
-    switch (SSTab1->currentIndex()) {
-    case kDesignTab:
-        return DHTML1->DocumentHTML() != HTMLString;
-    case kSourceTab:
-        // The source box keeps line ends as single newlines; a baseline with CR LF is
-        // the same text.
-        return m_sourceView->sourceText() != withNewlines(HTMLString);
-    default:
-        return true; // the preview cannot tell: it counts as changed
-    }
+    // The preview cannot be edited, yet it cannot tell either: it counts as changed.
+    if (view() == View::Preview)
+        return true;
+    // The source box keeps line ends as single newlines; a baseline with CR LF is the
+    // same text.
+    return withNewlines(shownText()) != withNewlines(HTMLString);
 }
 
 void frmMain::onTabChanged(int newTab)
 {
     QPointer<frmMain> self(this);
-    const int previous = TabN;
-    TabN = static_cast<qint16>(newTab);
-    if (previous == kDesignTab)
+    const View previous = m_shownView;
+    m_shownView = quorvel::viewOfTab(newTab);
+    if (previous == View::Design)
         saveDesignToTemporary();
     if (!self)
         return;
-    switch (newTab) {
-    case kDesignTab:
+    switch (m_shownView) {
+    case View::Design:
         enterDesign(previous);
         break;
-    case kSourceTab:
+    case View::Source:
         enterSource();
         break;
-    case kPreviewTab:
+    case View::Preview:
         enterPreview(previous);
         break;
     default:
@@ -286,31 +293,31 @@ void frmMain::onTabChanged(int newTab)
 
 void frmMain::saveDesignToTemporary()
 {
-    const qint64 error = DHTML1->SaveDocument(FileName);
+    const qint64 error = DHTML1->SaveDocument(m_temporaryFile);
     if (error == 0) {
-        rememberTemporaryFile(FileName);
+        rememberTemporaryFile(m_temporaryFile);
     } else if (error == DHTMLEdit::ErrFileAccess) {
-        quorvel::askDocument(this, {QMessageBox::Warning, QString(),
+        quorvel::showMessage(this, {QMessageBox::Warning,
                                     QStringLiteral("خطأ رقم: ") + QString::number(error)
                                         + QStringLiteral(" خطأ في حفظ الملف"),
-                                    QMessageBox::Ok});
+                                    QString()});
     }
 }
 
-void frmMain::enterDesign(int previous)
+void frmMain::enterDesign(View previous)
 {
     QPointer<frmMain> self(this);
     // Coming from the source view the text must reach the design view through the
     // temporary file; a text that cannot be written there cannot be loaded either.
-    const bool written = previous != kSourceTab || CreateTMP();
-    const qint64 error = written ? DHTML1->LoadDocument(FileName) : DHTMLEdit::ErrFileAccess;
+    const bool written = previous != View::Source || CreateTMP();
+    const qint64 error = written ? DHTML1->LoadDocument(m_temporaryFile) : DHTMLEdit::ErrFileAccess;
     if (!self || error == 0)
         return;
-    if (previous == kSourceTab || error == DHTMLEdit::ErrHtmlRefused) {
-        quorvel::askDocument(this, {QMessageBox::Warning, QString(),
-                                    QStringLiteral("يوجد نص كود هتمل غير صحيح"), QMessageBox::Ok});
+    if (previous == View::Source || error == DHTMLEdit::ErrHtmlRefused) {
+        quorvel::showMessage(this, {QMessageBox::Warning, QStringLiteral("يوجد نص كود هتمل غير صحيح"),
+                                    QString()});
         if (self)
-            returnToSource(previous == kSourceTab);
+            returnToSource(previous == View::Source);
     }
     // Any other failure leaves the design view with the page it held.
 }
@@ -322,9 +329,9 @@ void frmMain::returnToSource(bool keepText)
     const QString text = m_sourceView->sourceText();
     {
         const QSignalBlocker blocker(SSTab1);
-        SSTab1->setCurrentIndex(kSourceTab);
+        SSTab1->setCurrentIndex(quorvel::tabOf(View::Source));
     }
-    TabN = kSourceTab;
+    m_shownView = View::Source;
     if (!keepText) {
         enterSource();
         return;
@@ -338,7 +345,7 @@ void frmMain::returnToSource(bool keepText)
 void frmMain::loadSourceFromTemporary()
 {
     quorvel::DecodedPage page;
-    if (quorvel::readPageFile(FileName, &page))
+    if (quorvel::readPageFile(m_temporaryFile, &page))
         rt1->setPlainText(withNewlines(page.text));
 }
 
@@ -379,22 +386,22 @@ void frmMain::selectClickedText()
     m_sourceView->setSel(int(start), int(length));
 }
 
-void frmMain::enterPreview(int previous)
+void frmMain::enterPreview(View previous)
 {
-    if (previous == kSourceTab)
+    if (previous == View::Source)
         CreateTMP();
-    m_previewPage->showFile(FileName);
+    m_previewPage->showFile(m_temporaryFile);
 }
 
 void frmMain::onDocumentComplete()
 {
-    if (Tag == QLatin1String("GetHTML")) {
+    if (m_takeBaseline) {
         HTMLString = DHTML1->DocumentHTML();
-        Tag.clear();
+        m_takeBaseline = false;
     }
     if (m_host)
         m_host->enableTimers();
-    DReady = QStringLiteral("OK");
+    m_designReady = true;
 }
 
 void frmMain::Activate()
@@ -424,7 +431,7 @@ bool frmMain::queryUnload()
 {
     // Closing to reopen the saved page: no question. The temporary file this window
     // made goes with it, so that saved new pages leave nothing behind.
-    if (Text5->text() == QLatin1String("1")) {
+    if (m_closingToReopen) {
         discardTemporaryFile();
         return true;
     }
@@ -435,14 +442,14 @@ bool frmMain::queryUnload()
             m_host->focusMainWindow();
         return true;
     }
-    if (Flags == QLatin1String("Exit")) { // the page failed to open
+    if (m_state == PageState::Discarded) { // the page failed to open
         discardTemporaryFile();
         return true;
     }
-    const QMessageBox::StandardButton answer = quorvel::askDocument(
-        this, {QMessageBox::Question, QStringLiteral("Zelvani"),
+    const QMessageBox::StandardButton answer = quorvel::showMessage(
+        this, {QMessageBox::Question,
                QStringLiteral("هل تريد حفظ التغيرات على ") + windowTitle() + QStringLiteral("؟"),
-               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel});
+               QStringLiteral("Zelvani"), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel});
     if (answer == QMessageBox::Yes) {
         // The main window saves the active page: make sure that is this one.
         if (QMdiSubWindow *sub = subWindow()) {
@@ -450,7 +457,7 @@ bool frmMain::queryUnload()
                 area->setActiveSubWindow(sub);
         }
         if (m_host) {
-            if (cIsSave->isChecked())
+            if (m_hasFile)
                 m_host->Save();
             else
                 m_host->SaveAs();

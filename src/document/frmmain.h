@@ -1,6 +1,8 @@
 #pragma once
 
 #include "htmlelement.h"
+#include "pathlog.h"
+#include "view.h"
 
 #include <QSet>
 #include <QString>
@@ -12,10 +14,8 @@ class DHTMLEdit;
 class DesignEvents;
 class DocumentHost;
 class PreviewPage;
-class QCheckBox;
 class QCloseEvent;
 class QLabel;
-class QLineEdit;
 class QMdiSubWindow;
 class QPlainTextEdit;
 class QProgressBar;
@@ -41,38 +41,50 @@ public:
     static frmMain *create(DocumentHost *host);
 
     // Views and their controls.
-    QTabWidget *SSTab1 = nullptr;       // tab index: 0 design, 1 source, 2 preview
+    QTabWidget *SSTab1 = nullptr;       // tab index: see quorvel::View
     DHTMLEdit *DHTML1 = nullptr;
     QPlainTextEdit *rt1 = nullptr;
     QProgressBar *pbSyntax = nullptr;
     QWebEngineView *webPreview = nullptr;
     QLabel *lblStatus = nullptr;
 
-    // Hidden members.
-    QLineEdit *txtFile = nullptr;       // the page's file (a placeholder for a new page)
-    QLineEdit *Text1 = nullptr;         // page folder
-    QLineEdit *Text2 = nullptr;         // images folder name
-    QLineEdit *Text3 = nullptr;         // images folder full path
-    QLineEdit *Text5 = nullptr;         // "1": closing to reopen the saved file
-    QCheckBox *cIsSave = nullptr;       // checked: the page has a file on disk
-    QString NewPage;                    // the blank page template
+    // Where the page's pictures go: the page folder (Text1), the images folder's name
+    // (Text2) and its full path (Text3), as path.log records them.
+    quorvel::PageFolderSettings folders;
 
-    // Public fields.
-    QString FileName;                   // the temporary file, derived from txtFile
+    QString NewPage;                    // the blank page template
     HtmlElement en;                     // the element at the selection at the last click
-    qint16 TabN = 0;
-    QString DReady;                     // "OK" once the design view completed loading
-    QString Flags;                      // "OK" holding a page; "Exit" being discarded
     QString HTMLString;                 // the baseline
-    QString Tag;                        // "GetHTML": take the baseline at the next completion
     QString ClickedText;
+
+    // How a page comes into the window: `path` is its file (a placeholder for a new page),
+    // `hasFile` tells whether that file on disk is the page's own. From then on the window
+    // holds the page, and the baseline is taken when the design view next completes.
+    void beginPage(const QString &path, bool hasFile);
+
+    QString pagePath() const { return m_pagePath; }          // txtFile
+    QString temporaryFile() const { return m_temporaryFile; } // FileName, from txtFile
+    bool hasFile() const { return m_hasFile; }               // saved at least once
+    void setHasFile(bool hasFile) { m_hasFile = hasFile; }
+    bool holdsPage() const { return m_state == PageState::Holding; }
+    bool isDesignReady() const { return m_designReady; }     // the design view completed
+    bool baselinePending() const { return m_takeBaseline; }  // taken at the next completion
+
+    // A saved new page makes way for the window on its saved file: closes without the
+    // save question and leaves no temporary file behind.
+    void closeToReopen();
+    // A page that could not be opened: the window closes without the question.
+    void discardPage();
+
+    quorvel::View view() const;
+    void showView(quorvel::View view);
 
     DocumentHost *host() const;
 
     // The subwindow that holds this window in the MDI area, if any.
     QMdiSubWindow *subWindow() const;
 
-    // Sets txtFile and derives FileName from it. When the page moves to another file
+    // Sets the page's file and derives its temporary file from it. When the page moves to another file
     // (Save As), the temporary file this window made beside the old one is removed.
     void setPagePath(const QString &path);
 
@@ -84,8 +96,10 @@ public:
     // cannot be written.
     bool CreateTMP();
 
-    // The page's HTML as the view on screen holds it; empty in the preview.
-    QString currentHTML() const;
+    // The page as the view on screen holds it: the design view's document, the source
+    // view's text, or in the preview the temporary file it shows (the page as last edited).
+    // What saving writes, what the temporary file carries and what closing compares.
+    QString shownText() const;
     // Whether closing would ask to save: the HTML of the view shown differs from the
     // baseline, or the preview is shown.
     bool isChanged() const;
@@ -121,9 +135,9 @@ private:
     void buildViews();
     void onTabChanged(int newTab);
     void saveDesignToTemporary();
-    void enterDesign(int previous);
+    void enterDesign(quorvel::View previous);
     void enterSource();
-    void enterPreview(int previous);
+    void enterPreview(quorvel::View previous);
     void returnToSource(bool keepText);
     void loadSourceFromTemporary();
     void colourSource();
@@ -133,7 +147,17 @@ private:
     void removeTemporaryFile(const QString &path);
     void rememberTemporaryFile(const QString &path);
 
+    enum class PageState { Empty, Holding, Discarded };
+
     DocumentHost *m_host = nullptr;
+    QString m_pagePath;
+    QString m_temporaryFile;
+    bool m_hasFile = false;
+    bool m_designReady = false;
+    bool m_takeBaseline = false;
+    bool m_closingToReopen = false;
+    PageState m_state = PageState::Empty;
+    quorvel::View m_shownView = quorvel::View::Design;
     DesignEvents *m_designEvents = nullptr;
     QWebEngineProfile *m_previewProfile = nullptr;
     PreviewPage *m_previewPage = nullptr;

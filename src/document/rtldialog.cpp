@@ -1,37 +1,26 @@
 #include "rtldialog.h"
 
+#include "dialogframe.h"
+#include "messages.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-RtlDialog::Messenger &messenger()
-{
-    static RtlDialog::Messenger hook;
-    return hook;
-}
-} // namespace
 
 RtlDialog::RtlDialog(const QString &title, QWidget *parent)
     : QDialog(parent)
 {
     setWindowTitle(title);
-    setLayoutDirection(Qt::RightToLeft);
     auto *layout = new QVBoxLayout(this);
     m_form = new QFormLayout;
     m_form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     layout->addLayout(m_form);
     m_buttons = new QDialogButtonBox(Qt::Horizontal, this);
     layout->addWidget(m_buttons);
-}
-
-void RtlDialog::setMessenger(Messenger hook)
-{
-    messenger() = std::move(hook);
+    quorvel::setUpDialogFrame(this);
 }
 
 QLineEdit *RtlDialog::addLineEdit(const QString &label, const QString &objectName)
@@ -71,11 +60,5 @@ void RtlDialog::addOkCancel()
 
 void RtlDialog::showMessage(const QString &text)
 {
-    if (messenger()) {
-        messenger()(this, windowTitle(), text);
-        return;
-    }
-    QMessageBox box(QMessageBox::Information, windowTitle(), text, QMessageBox::Ok, this);
-    box.setLayoutDirection(Qt::RightToLeft);
-    box.exec();
+    quorvel::showMessage(this, {QMessageBox::Information, text, windowTitle()});
 }

@@ -2,26 +2,20 @@
 
 #include <QDialog>
 
-#include <functional>
-
 class QDialogButtonBox;
 class QFormLayout;
 class QLineEdit;
 class QPushButton;
 
-// The common frame of the design view's small dialogs: Arabic title, laid out right to
-// left, a column of labelled fields and a row of buttons at the bottom. Messages go
-// through one replaceable function so that tests can answer them.
+// The body of the design view's small dialogs (find, link, picture): a column of labelled
+// fields and a row of buttons at the bottom, in the program's one dialog frame. Their
+// messages are information boxes titled like the dialog, through the one message routine.
 class RtlDialog : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit RtlDialog(const QString &title, QWidget *parent = nullptr);
-
-    using Messenger = std::function<void(QWidget *parent, const QString &title, const QString &text)>;
-    // Replaces the message box for every such dialog (nullptr: the message box again).
-    static void setMessenger(Messenger messenger);
 
 protected:
     QLineEdit *addLineEdit(const QString &label, const QString &objectName);

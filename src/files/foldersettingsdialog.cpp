@@ -1,7 +1,10 @@
 #include "foldersettingsdialog.h"
 
+#include "browserdialog.h"
 #include "dialogframe.h"
 #include "filemessages.h"
+#include "messages.h"
+#include "choosers.h"
 
 #include <QDir>
 #include <QGridLayout>
@@ -82,7 +85,8 @@ FolderSettingsDialog::FolderSettingsDialog(DocumentHost &host, const QString &ca
     layout->addWidget(Text2);
     layout->addLayout(buttons);
     Label1->setMinimumWidth(420);
-    setUpFileDialogFrame(this);
+    setUpDialogFrame(this);
+    setModal(false);
 
     connect(Text1, &QLineEdit::textChanged, this, &FolderSettingsDialog::recompute);
     connect(Text3, &QLineEdit::textChanged, this, &FolderSettingsDialog::recompute);
@@ -111,7 +115,7 @@ void FolderSettingsDialog::onOk()
 {
     const QString message = m_form.validationMessage();
     if (!message.isEmpty()) {
-        showFileMessage(this, FileMessageKind::Plain, message);
+        showPlainMessage(this, message);
         return;
     }
     applySettings();

@@ -24,9 +24,9 @@ void Form1::takeActivePageSettings()
     const frmMain *page = host().activeForm();
     if (!page)
         return;
-    Text1->setText(page->Text1->text());
-    Text3->setText(page->Text2->text());
-    Text2->setText(page->Text3->text());
+    Text1->setText(page->folders.pageFolder);
+    Text3->setText(page->folders.imagesFolderName);
+    Text2->setText(page->folders.imagesFolderPath);
 }
 
 void Form1::applySettings()

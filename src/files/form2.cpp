@@ -5,13 +5,14 @@
 
 #include <QLineEdit>
 
+
 Form2::Form2(DocumentHost &host, QWidget *parent)
     : FolderSettingsDialog(host, QStringLiteral("خصائص حفظ الصفحة"), parent)
 {
     setObjectName(QStringLiteral("Form2"));
     if (const frmMain *page = host.activeForm()) {
-        Text1->setText(page->Text1->text());
-        Text3->setText(page->Text2->text());
+        Text1->setText(page->folders.pageFolder);
+        Text3->setText(page->folders.imagesFolderName);
     }
 }
 
@@ -20,9 +21,6 @@ void Form2::applySettings()
     form().apply();
     // With no page open the folder is still set up; the settings go nowhere.
     if (frmMain *page = host().activeForm()) {
-        const quorvel::PageFolderSettings settings = form().settings();
-        page->Text1->setText(settings.pageFolder);
-        page->Text2->setText(settings.imagesFolderName);
-        page->Text3->setText(settings.imagesFolderPath);
+        page->folders = form().settings();
     }
 }

@@ -1,7 +1,9 @@
 #include "frmopen.h"
 
+#include "browserdialog.h"
 #include "dialogframe.h"
 #include "filemessages.h"
+#include "messages.h"
 #include "pagefiles.h"
 #include "pagefolderbrowser.h"
 
@@ -39,7 +41,7 @@ void frmopen::onOpen()
 {
     const QString path = m_browser->pickedPath();
     if (path.isEmpty()) {
-        showFileMessage(this, FileMessageKind::Plain, QString::fromUtf8(kMsgNoFileToOpen));
+        showPlainMessage(this, QString::fromUtf8(kMsgNoFileToOpen));
         return;
     }
     // The settings come from the folder the list shows, and go only to the page just

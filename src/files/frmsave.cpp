@@ -2,6 +2,7 @@
 
 #include "documenthost.h"
 #include "filemessages.h"
+#include "messages.h"
 #include "frmmain.h"
 #include "pagefiles.h"
 #include "pagefolderbrowser.h"
@@ -24,13 +25,13 @@ bool frmsave::Save()
     frmMain *form = host().activeForm();
     if (!form)
         return false;
-    if (form->cIsSave->isChecked())
+    if (form->hasFile())
         return savePageInPlace(*form);
 
     const QString target = browser()->computeTargetPath();
     const PageWriteResult result = writeShownPage(*form, target);
     if (!result.ok) {
-        showFileMessage(this, FileMessageKind::Warning, result.message);
+        showMessage(this, {QMessageBox::Warning, result.message});
         return false;
     }
     // The page now lives in its file: the window on the placeholder makes way for one

@@ -2,6 +2,7 @@
 
 #include "documenthost.h"
 #include "filemessages.h"
+#include "messages.h"
 #include "fileproblems.h"
 #include "frmmain.h"
 #include "pagefiles.h"
@@ -16,12 +17,6 @@
 
 using namespace quorvel;
 
-namespace {
-
-constexpr int kPreviewTab = 2;
-
-} // namespace
-
 frmsaveas::frmsaveas(DocumentHost &host, QWidget *parent)
     : PageSaveDialog(host, QStringLiteral("حفظ باسم"), parent)
 {
@@ -34,26 +29,26 @@ bool frmsaveas::SaveAs()
     if (!form)
         return false;
     const QString target = browser()->computeTargetPath();
-    if (form->cIsSave->isChecked())
+    if (form->hasFile())
         clearReadOnly(target);
     const PageWriteResult result = writeShownPage(*form, target);
     if (!result.ok) {
         // The page keeps its old name and file.
-        showFileMessage(this, FileMessageKind::Warning, result.message);
+        showMessage(this, {QMessageBox::Warning, result.message});
         return false;
     }
 
-    if (target != form->txtFile->text()) {
+    if (target != form->pagePath()) {
         // The page moves, and its temporary file with it.
         setPagePath(*form, target);
         // The preview hands the page to the next view through the temporary file: the
         // moved page needs one at its new place.
-        if (form->SSTab1 && form->SSTab1->currentIndex() == kPreviewTab) {
+        if (form->view() == View::Preview) {
             form->rt1->setPlainText(result.baseline);
             form->CreateTMP();
         }
     }
-    form->cIsSave->setChecked(true);
+    form->setHasFile(true);
     setPageCaption(*form, target);
     form->HTMLString = result.baseline;
     applyPathLog(*form, browser()->folder());

@@ -4,6 +4,8 @@
 #include "dhtmledit.h"
 #include "documenthost.h"
 #include "filemessages.h"
+#include "messages.h"
+#include "modeless.h"
 #include "fileproblems.h"
 #include "form1.h"
 #include "form2.h"
@@ -40,20 +42,11 @@ QWidget *dialogParent(DocumentHost &host)
     return area ? area->window() : nullptr;
 }
 
-void showDesignView(frmMain &form)
-{
-    if (form.SSTab1)
-        form.SSTab1->setCurrentIndex(0);
-}
-
 template<typename Dialog>
 void showFresh(DocumentHost &host)
 {
-    auto *dialog = new Dialog(host, dialogParent(host));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
+    // Keyed by the host, which every page-file dialog acts for.
+    showModeless<Dialog>(&host, [&host] { return new Dialog(host, dialogParent(host)); });
 }
 
 // The open dialog lives on, hidden, between uses: one per main window.
@@ -73,8 +66,7 @@ frmMain *NewBlankPage(DocumentHost &host)
         return nullptr;
     setPageCaption(*form, newPageCaption(n));
     setPagePath(*form, newPagePlaceholder(newPageFolder(), n));
-    form->cIsSave->setChecked(false);
-    showDesignView(*form);
+    form->showView(View::Design);
     form->NewPage = blankPageTemplate();
     form->DHTML1->setDocumentHTML(form->NewPage);
     if (!form)
@@ -82,8 +74,7 @@ frmMain *NewBlankPage(DocumentHost &host)
     // Until the surface has taken the page in, the template is the baseline; once it has,
     // its own rendering is, so an untouched new page closes without the save question.
     form->HTMLString = form->NewPage;
-    form->Tag = QStringLiteral("GetHTML");
-    form->Flags = QStringLiteral("OK");
+    form->beginPage(form->pagePath(), false);
     showPageWindow(*form);
     return form;
 }
@@ -91,11 +82,8 @@ frmMain *NewBlankPage(DocumentHost &host)
 frmMain *NewBlankPage(DocumentHost &host, const PageFolderSettings &settings)
 {
     frmMain *form = NewBlankPage(host);
-    if (form) {
-        form->Text1->setText(settings.pageFolder);
-        form->Text2->setText(settings.imagesFolderName);
-        form->Text3->setText(settings.imagesFolderPath);
-    }
+    if (form)
+        form->folders = settings;
     return form;
 }
 
@@ -109,8 +97,8 @@ frmMain *OpenPage(DocumentHost &host, const QString &path)
     drain();
     if (!form)
         return nullptr;
-    form->txtFile->setText(path);
-    showDesignView(*form);
+    form->setPagePath(path);
+    form->showView(View::Design);
     drain();
     if (!form)
         return nullptr;
@@ -123,18 +111,14 @@ frmMain *OpenPage(DocumentHost &host, const QString &path)
     if (!form)
         return nullptr;
     if (error != 0) {
-        showFileMessage(dialogParent(host), FileMessageKind::Critical,
-                        openErrorMessage(error, describeReadFailure(path, error)));
+        showMessage(dialogParent(host), {QMessageBox::Critical, openErrorMessage(error, describeReadFailure(path, error))});
         if (form)
             discardPageWindow(*form);
         return nullptr;
     }
 
-    setPagePath(*form, path);
-    form->cIsSave->setChecked(true);
+    form->beginPage(path, true);
     setPageCaption(*form, path);
-    form->Flags = QStringLiteral("OK");
-    form->Tag = QStringLiteral("GetHTML");
     drain();
     if (!form)
         return nullptr;
@@ -144,12 +128,12 @@ frmMain *OpenPage(DocumentHost &host, const QString &path)
 
 bool savePageInPlace(frmMain &form)
 {
-    const QString path = form.txtFile->text();
+    const QString path = form.pagePath();
     clearReadOnly(path);
     setPagePath(form, path);
     const PageWriteResult result = writeShownPage(form, path);
     if (!result.ok) {
-        showFileMessage(&form, FileMessageKind::Warning, result.message);
+        showMessage(&form, {QMessageBox::Warning, result.message});
         return false;
     }
     form.HTMLString = result.baseline;
@@ -161,7 +145,7 @@ void Save(DocumentHost &host)
     frmMain *form = host.activeForm();
     if (!form)
         return;
-    if (form->cIsSave->isChecked())
+    if (form->hasFile())
         savePageInPlace(*form);
     else
         showFresh<frmsave>(host);
@@ -176,12 +160,10 @@ void SaveAs(DocumentHost &host)
 
 bool applyPathLog(frmMain &form, const QString &folder)
 {
-    QStringList lines;
-    if (!readPathLogLines(folder, &lines))
+    const std::optional<PageFolderSettings> settings = readPathLog(folder);
+    if (!settings)
         return false;
-    QLineEdit *const targets[] = {form.Text1, form.Text3, form.Text2};
-    for (int i = 0; i < lines.size() && i < 3; ++i)
-        targets[i]->setText(lines.at(i));
+    form.folders = *settings;
     return true;
 }
 

@@ -1,8 +1,10 @@
 #include "pagesavedialog.h"
 
+#include "browserdialog.h"
 #include "dialogframe.h"
 #include "documenthost.h"
 #include "filemessages.h"
+#include "messages.h"
 #include "frmmain.h"
 #include "pagefolderbrowser.h"
 #include "paths.h"
@@ -30,9 +32,9 @@ PageSaveDialog::PageSaveDialog(DocumentHost &host, const QString &caption, QWidg
     // file starts beside it; anything else in the documents folder.
     QStringList starts;
     if (frmMain *form = host.activeForm()) {
-        starts << form->Text1->text();
-        if (form->cIsSave->isChecked())
-            starts << quorvel::FolderOf(form->txtFile->text());
+        starts << form->folders.pageFolder;
+        if (form->hasFile())
+            starts << quorvel::FolderOf(form->pagePath());
     }
     starts << PageFolderBrowser::DossierSpecial(5);
     for (const QString &start : std::as_const(starts))
@@ -47,7 +49,7 @@ PageSaveDialog::PageSaveDialog(DocumentHost &host, const QString &caption, QWidg
 void PageSaveDialog::onSave()
 {
     if (quorvel::isBlankFileName(m_browser->typedName())) {
-        quorvel::showFileMessage(this, quorvel::FileMessageKind::Plain, QString::fromUtf8(quorvel::kMsgNoFileName));
+        quorvel::showPlainMessage(this, QString::fromUtf8(quorvel::kMsgNoFileName));
         return;
     }
     m_browser->computeTargetPath();

@@ -2,7 +2,6 @@
 
 #include "frmmain.h"
 
-#include <QLineEdit>
 
 namespace quorvel {
 
@@ -28,14 +27,12 @@ void showPageWindow(frmMain &form)
 
 void closeForReopen(frmMain &form)
 {
-    form.Text5->setText(QStringLiteral("1"));
-    form.closeWindow();
+    form.closeToReopen();
 }
 
 void discardPageWindow(frmMain &form)
 {
-    form.Flags = QStringLiteral("Exit");
-    form.closeWindow();
+    form.discardPage();
 }
 
 } // namespace quorvel

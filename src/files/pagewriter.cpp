@@ -15,9 +15,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr int kSourceTab = 1;
-constexpr int kPreviewTab = 2;
-
 PageWriteResult failed(const QString &target)
 {
     PageWriteResult result;
@@ -36,19 +33,12 @@ PageWriteResult writeText(const QString &target, const QString &text)
 
 PageWriteResult writeShownPage(frmMain &form, const QString &target)
 {
-    const int tab = form.SSTab1 ? form.SSTab1->currentIndex() : 0;
-    if (tab == kSourceTab && form.rt1)
-        return writeText(target, form.rt1->toPlainText());
-    if (tab == kPreviewTab && QFileInfo(form.FileName).isFile()) {
-        // The preview shows the temporary file, which holds the page as last edited in
-        // whichever view came before.
-        QFile shown(form.FileName);
-        if (shown.open(QIODevice::ReadOnly)) {
-            const QByteArray bytes = shown.readAll();
-            if (!writeFileAtomically(target, bytes))
-                return failed(target);
-            return {true, decodePage(bytes).text, QString()};
-        }
+    // The design view writes its own document; the source view's text and the page the
+    // preview shows are written as the window shows them.
+    if (form.view() != View::Design) {
+        const QString shown = form.shownText();
+        if (form.view() == View::Source || !shown.isEmpty())
+            return writeText(target, shown);
     }
     if (!form.DHTML1 || form.DHTML1->SaveDocument(target) != 0)
         return failed(target);

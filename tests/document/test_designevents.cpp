@@ -342,24 +342,31 @@ private Q_SLOTS:
     // window.
     void displayChangedGate_data()
     {
-        QTest::addColumn<QString>("ready");
-        QTest::addColumn<QString>("flags");
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<bool>("begun");
         QTest::addColumn<bool>("follows");
-        QTest::newRow("loaded, live") << "OK" << "OK" << true;
-        QTest::newRow("not loaded yet") << "" << "OK" << false;
-        QTest::newRow("no page yet") << "OK" << "" << false;
-        QTest::newRow("being discarded") << "OK" << "Exit" << false;
+        QTest::newRow("loaded, live") << true << true << true;
+        QTest::newRow("not loaded yet") << false << true << false;
+        QTest::newRow("no page yet") << true << false << false;
     }
 
     void displayChangedGate()
     {
-        QFETCH(QString, ready);
-        QFETCH(QString, flags);
+        QFETCH(bool, loaded);
+        QFETCH(bool, begun);
         QFETCH(bool, follows);
-        frmMain *form = openPage(QStringLiteral("<p>نص</p>"));
-        QVERIFY(form);
-        form->DReady = ready;
-        form->Flags = flags;
+        const QString path = m_dir.filePath(QStringLiteral("gate.htm"));
+        writeFile(path, arabicPage(QStringLiteral("<p>نص</p>")));
+        m_form = std::make_unique<frmMain>(&m_host);
+        frmMain *form = m_form.get();
+        if (begun)
+            form->beginPage(path, true);
+        if (loaded) {
+            QSignalSpy complete(form->DHTML1, &DHTMLEdit::DocumentComplete);
+            QCOMPARE(form->DHTML1->LoadDocument(path), qint64(0));
+            QVERIFY(!complete.isEmpty() || complete.wait(10000));
+        }
+        QCOMPARE(form->isDesignReady(), loaded);
         m_host.displayChanges.clear();
         Q_EMIT form->DHTML1->DisplayChanged();
         QCOMPARE(m_host.displayChanges.size(), follows ? 1 : 0);

@@ -80,9 +80,6 @@ private Q_SLOTS:
         QCOMPARE(form->lblStatus->text(), QStringLiteral("تمثال المستعرض"));
         QVERIFY(form->pbSyntax->isHidden()); // until the first colouring
         // The hidden members never show.
-        for (QWidget *hidden : {static_cast<QWidget *>(form->txtFile), static_cast<QWidget *>(form->Text1),
-                                static_cast<QWidget *>(form->Text5), static_cast<QWidget *>(form->cIsSave)})
-            QVERIFY(!hidden->isVisible());
         QVERIFY(form->findChild<DHTMLEdit *>(QStringLiteral("DHTML1")));
         QVERIFY(form->findChild<QPlainTextEdit *>(QStringLiteral("rt1")));
         QVERIFY(form->findChild<QWebEngineView *>(QStringLiteral("webPreview")));
@@ -108,15 +105,15 @@ private Q_SLOTS:
         frmMain *one = openWindow(pagePath(first, QStringLiteral("<p>الأولى</p>")));
         frmMain *two = openWindow(pagePath(second, QStringLiteral("<p>الثانية</p>")));
         QVERIFY(one && two);
-        QCOMPARE(one->FileName, m_dir.filePath(firstTemporary));
-        QCOMPARE(two->FileName, m_dir.filePath(secondTemporary));
+        QCOMPARE(one->temporaryFile(), m_dir.filePath(firstTemporary));
+        QCOMPARE(two->temporaryFile(), m_dir.filePath(secondTemporary));
 
         switchTo(one, 1);
         switchTo(two, 1);
         QVERIFY(one->rt1->toPlainText().contains(QStringLiteral("الأولى")));
         QVERIFY(two->rt1->toPlainText().contains(QStringLiteral("الثانية")));
-        QVERIFY(quorvel::decodePage(readFile(one->FileName)).text.contains(QStringLiteral("الأولى")));
-        QVERIFY(quorvel::decodePage(readFile(two->FileName)).text.contains(QStringLiteral("الثانية")));
+        QVERIFY(quorvel::decodePage(readFile(one->temporaryFile())).text.contains(QStringLiteral("الأولى")));
+        QVERIFY(quorvel::decodePage(readFile(two->temporaryFile())).text.contains(QStringLiteral("الثانية")));
     }
 
     // Leaving a view and coming back keeps the document as the engine normalises it.
@@ -139,7 +136,7 @@ private Q_SLOTS:
         QCOMPARE(form->HTMLString, before);
 
         switchTo(form, via);
-        QCOMPARE(form->TabN, qint16(via));
+        QCOMPARE(form->view(), quorvel::View(via));
         if (via == 1) {
             QVERIFY(form->sourceView()->isColoured());
             QVERIFY(form->pbSyntax->isVisible());
@@ -147,7 +144,7 @@ private Q_SLOTS:
         } else {
             QSignalSpy loaded(form->webPreview, &QWebEngineView::loadFinished);
             QVERIFY(loaded.wait(10000));
-            QCOMPARE(form->webPreview->url(), QUrl::fromLocalFile(form->FileName));
+            QCOMPARE(form->webPreview->url(), QUrl::fromLocalFile(form->temporaryFile()));
         }
         switchTo(form, 0);
         QVERIFY(settleDesign(form));
@@ -216,13 +213,13 @@ private Q_SLOTS:
         switchTo(form, 1);
         const QString typed = form->rt1->toPlainText() + QStringLiteral("\n<p>نص جديد</p>");
         form->rt1->setPlainText(typed);
-        form->FileName = m_dir.filePath(QStringLiteral("gone/pagetmp.htm")); // cannot be written
+        form->setPagePath(m_dir.filePath(QStringLiteral("gone/page.htm"))); // no folder: no temporary file
 
         switchTo(form, 0);
         QCOMPARE(m_asker->texts(), QStringList{QStringLiteral("يوجد نص كود هتمل غير صحيح")});
         QCOMPARE(m_asker->asked.first().icon, QMessageBox::Warning);
         QCOMPARE(form->SSTab1->currentIndex(), 1);
-        QCOMPARE(form->TabN, qint16(1));
+        QCOMPARE(form->view(), quorvel::View::Source);
         QCOMPARE(form->rt1->toPlainText(), typed);
         QVERIFY(form->pbSyntax->isVisible());
     }
@@ -231,7 +228,7 @@ private Q_SLOTS:
     {
         frmMain *form = openWindow(pagePath(QStringLiteral("page.htm")));
         QVERIFY(form);
-        form->FileName = m_dir.filePath(QStringLiteral("gone/pagetmp.htm"));
+        form->setPagePath(m_dir.filePath(QStringLiteral("gone/page.htm")));
         switchTo(form, 1);
         QCOMPARE(m_asker->texts(), QStringList{QStringLiteral("خطأ رقم: 5 خطأ في حفظ الملف")});
         QCOMPARE(m_asker->asked.first().icon, QMessageBox::Warning);
@@ -245,7 +242,7 @@ private Q_SLOTS:
         QVERIFY(openInto(form, path));
         QCOMPARE(form->HTMLString, form->DHTML1->DocumentHTML());
         QVERIFY(m_host.timersEnabled >= 1);
-        QCOMPARE(form->DReady, QStringLiteral("OK"));
+        QVERIFY(form->isDesignReady());
 
         // Without the request the baseline stays as it was.
         form->HTMLString = QStringLiteral("baseline");
@@ -321,14 +318,14 @@ private Q_SLOTS:
         const QByteArray onDisk = readFile(path);
         frmMain *form = openWindow(path);
         QVERIFY(form);
-        form->cIsSave->setChecked(hasFile);
+        form->setHasFile(hasFile);
         // Every view change writes the temporary file.
         switchTo(form, view == 0 ? 1 : view);
         if (view == 0) {
             switchTo(form, 0);
             QVERIFY(settleDesign(form));
         }
-        QVERIFY(QFile::exists(form->FileName));
+        QVERIFY(QFile::exists(form->temporaryFile()));
 
         if (edit == QLatin1String("content")) {
             if (view == 0)
@@ -347,7 +344,7 @@ private Q_SLOTS:
         QCOMPARE(closed, closes);
         QCOMPARE(!m_asker->asked.isEmpty(), asks);
         if (asks) {
-            const quorvel::DocumentMessage &question = m_asker->asked.first();
+            const quorvel::Message &question = m_asker->asked.first();
             QCOMPARE(question.text, QStringLiteral("هل تريد حفظ التغيرات على ") + path + QStringLiteral("؟"));
             QCOMPARE(question.title, QStringLiteral("Zelvani"));
             QCOMPARE(question.icon, QMessageBox::Question);
@@ -356,7 +353,7 @@ private Q_SLOTS:
         QCOMPARE(m_host.saves, saves);
         QCOMPARE(m_host.saveAses, saveAses);
         // A closed page takes its temporary file with it; an open one keeps it.
-        QCOMPARE(QFile::exists(form->FileName), !closed);
+        QCOMPARE(QFile::exists(form->temporaryFile()), !closed);
         QCOMPARE(m_host.focusMain, asks ? 0 : 1);
         QCOMPARE(readFile(path), onDisk); // closing never writes the page
     }
@@ -378,26 +375,27 @@ private Q_SLOTS:
     // Windows closed without the question still remove the temporary file they made.
     void quietClosesRemoveOwnTemporaryFile_data()
     {
-        QTest::addColumn<QString>("text5");
-        QTest::addColumn<QString>("flags");
-        QTest::newRow("window replaced by the saved page") << "1" << "OK";
-        QTest::newRow("page failed to open") << "" << "Exit";
+        QTest::addColumn<bool>("reopen");
+        QTest::newRow("window replaced by the saved page") << true;
+        QTest::newRow("page failed to open") << false;
     }
 
     void quietClosesRemoveOwnTemporaryFile()
     {
-        QFETCH(QString, text5);
-        QFETCH(QString, flags);
+        QFETCH(bool, reopen);
         frmMain *form = openWindow(pagePath(QStringLiteral("page.htm")));
         QVERIFY(form);
         switchTo(form, 1);
         form->rt1->appendPlainText(QStringLiteral("<p>تغيير</p>"));
-        QVERIFY(QFile::exists(form->FileName));
-        form->Text5->setText(text5);
-        form->Flags = flags;
-        QVERIFY(form->close());
+        QVERIFY(QFile::exists(form->temporaryFile()));
+        const QPointer<frmMain> alive(form);
+        if (reopen)
+            form->closeToReopen();
+        else
+            form->discardPage();
+        QVERIFY(!alive || !alive->isVisible());
         QVERIFY(m_asker->asked.isEmpty());
-        QVERIFY(!QFile::exists(form->FileName));
+        QVERIFY(!QFile::exists(form->temporaryFile()));
     }
 
     // A file of that name that the window did not write is never deleted.
@@ -406,10 +404,10 @@ private Q_SLOTS:
         const QString path = pagePath(QStringLiteral("page.htm"));
         frmMain *form = openWindow(path);
         QVERIFY(form);
-        writeFile(form->FileName, "user's own file");
+        writeFile(form->temporaryFile(), "user's own file");
         QVERIFY(form->close());
         QVERIFY(m_asker->asked.isEmpty());
-        QCOMPARE(readFile(form->FileName), QByteArray("user's own file"));
+        QCOMPARE(readFile(form->temporaryFile()), QByteArray("user's own file"));
     }
 
     // Save As moves the page: the temporary file beside the old name goes.
@@ -420,10 +418,10 @@ private Q_SLOTS:
         switchTo(form, 1);
         switchTo(form, 0);
         QVERIFY(settleDesign(form));
-        const QString oldTemporary = form->FileName;
+        const QString oldTemporary = form->temporaryFile();
         QVERIFY(QFile::exists(oldTemporary));
         form->setPagePath(m_dir.filePath(QStringLiteral("new.htm")));
-        QCOMPARE(form->FileName, m_dir.filePath(QStringLiteral("newtmp.htm")));
+        QCOMPARE(form->temporaryFile(), m_dir.filePath(QStringLiteral("newtmp.htm")));
         QVERIFY(!QFile::exists(oldTemporary));
     }
 

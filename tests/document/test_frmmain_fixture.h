@@ -5,8 +5,8 @@
 // open a page from a file into a window and wait for the engine.
 
 #include "dhtmledit.h"
-#include "documentasker.h"
 #include "documenthost.h"
+#include "messages.h"
 #include "frmmain.h"
 #include "pagecodec.h"
 #include "previewpage.h"
@@ -80,17 +80,17 @@ struct RecordingHost : DocumentHost {
 
 // Answers message boxes from a queue (Cancel when it runs dry) and keeps what was asked.
 struct ScriptedAsker {
-    QList<quorvel::DocumentMessage> asked;
+    QList<quorvel::Message> asked;
     QList<QMessageBox::StandardButton> answers;
 
     ScriptedAsker()
     {
-        quorvel::setDocumentAsker([this](QWidget *, const quorvel::DocumentMessage &message) {
+        quorvel::setMessageHook([this](QWidget *, const quorvel::Message &message) {
             asked << message;
             return answers.isEmpty() ? QMessageBox::Cancel : answers.takeFirst();
         });
     }
-    ~ScriptedAsker() { quorvel::setDocumentAsker({}); }
+    ~ScriptedAsker() { quorvel::setMessageHook({}); }
     ScriptedAsker(const ScriptedAsker &) = delete;
     ScriptedAsker &operator=(const ScriptedAsker &) = delete;
 
@@ -142,16 +142,13 @@ inline void prepareEngineTestMain()
 inline bool openInto(frmMain *form, const QString &path)
 {
     QSignalSpy complete(form->DHTML1, &DHTMLEdit::DocumentComplete);
-    form->setPagePath(path);
-    form->cIsSave->setChecked(true);
+    form->beginPage(path, true);
     form->setWindowTitle(path);
-    form->Flags = QStringLiteral("OK");
-    form->Tag = QStringLiteral("GetHTML");
     if (form->DHTML1->LoadDocument(path) != 0)
         return false;
     if (complete.isEmpty() && !complete.wait(10000))
         return false;
-    return form->DReady == QLatin1String("OK") && form->Tag.isEmpty();
+    return form->isDesignReady() && !form->baselinePending();
 }
 
 // Writes an Arabic page with the body to path, shows a window for the host at a usable

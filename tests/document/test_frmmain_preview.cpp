@@ -78,7 +78,7 @@ private Q_SLOTS:
         QVERIFY(loaded.wait(10000));
         QTest::qWait(1500); // time for the refresh, the script and the subresources to try
         QCOMPARE(connections, 0);
-        QCOMPARE(form.webPreview->url(), QUrl::fromLocalFile(form.FileName));
+        QCOMPARE(form.webPreview->url(), QUrl::fromLocalFile(form.temporaryFile()));
 
         // The preview's text is the page's.
         QString shown;

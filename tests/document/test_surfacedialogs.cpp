@@ -1,4 +1,5 @@
 // The design view's find, link and picture dialogs on the real engine.
+#include "messages.h"
 #include "dhtmledit.h"
 #include "surfacetestsupport.h"
 #include "finddialog.h"
@@ -65,11 +66,14 @@ private Q_SLOTS:
         m_surface->resize(800, 600);
         m_surface->show();
         load(page(QString()));
-        RtlDialog::setMessenger([this](QWidget *, const QString &, const QString &text) { m_messages << text; });
+        quorvel::setMessageHook([this](QWidget *, const quorvel::Message &message) {
+            m_messages << message.text;
+            return QMessageBox::Ok;
+        });
     }
     void cleanupTestCase()
     {
-        RtlDialog::setMessenger(nullptr);
+        quorvel::setMessageHook({});
         delete m_surface;
     }
     void init() { m_messages.clear(); }

@@ -1,5 +1,6 @@
 // The link, picture and find dialogs without the web engine: what they build and how
 // they check their input.
+#include "messages.h"
 #include "imagedialog.h"
 #include "linkdialog.h"
 #include "surfacedialogmodel.h"
@@ -24,9 +25,12 @@ private Q_SLOTS:
     void init()
     {
         m_messages.clear();
-        RtlDialog::setMessenger([this](QWidget *, const QString &, const QString &text) { m_messages << text; });
+        quorvel::setMessageHook([this](QWidget *, const quorvel::Message &message) {
+            m_messages << message.text;
+            return QMessageBox::Ok;
+        });
     }
-    void cleanup() { RtlDialog::setMessenger(nullptr); }
+    void cleanup() { quorvel::setMessageHook({}); }
 
     void linkHtml_data()
     {

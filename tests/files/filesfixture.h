@@ -5,7 +5,8 @@
 // settings store in a temporary folder.
 
 #include "dhtmledit.h"
-#include "documentasker.h"
+#include "messages.h"
+#include "choosers.h"
 #include "documenthost.h"
 #include "filemessages.h"
 #include "frmmain.h"
@@ -62,30 +63,27 @@ public:
 };
 
 struct ShownMessage {
-    quorvel::FileMessageKind kind;
+    QMessageBox::Icon icon;
     QString text;
 };
 
-// Records every message of the page-file commands and every question of the document
-// windows (answered with `answer`).
+// Records every message box: questions (answered with `answer`) apart from the messages
+// that only tell something.
 class MessageLog
 {
 public:
     MessageLog()
     {
-        quorvel::setFileMessageHook([this](QWidget *, quorvel::FileMessageKind kind, const QString &text) {
-            messages.append({kind, text});
-        });
-        quorvel::setDocumentAsker([this](QWidget *, const quorvel::DocumentMessage &message) {
-            questions.append(message.text);
-            return answer;
+        quorvel::setMessageHook([this](QWidget *, const quorvel::Message &message) {
+            if (message.buttons.testFlag(QMessageBox::Yes)) {
+                questions.append(message.text);
+                return answer;
+            }
+            messages.append({message.icon, message.text});
+            return QMessageBox::Ok;
         });
     }
-    ~MessageLog()
-    {
-        quorvel::setFileMessageHook({});
-        quorvel::setDocumentAsker({});
-    }
+    ~MessageLog() { quorvel::setMessageHook({}); }
 
     QList<ShownMessage> messages;
     QStringList questions;
@@ -121,7 +119,7 @@ inline bool waitLoaded(frmMain *form)
 {
     if (!form)
         return false;
-    return QTest::qWaitFor([&] { return form->DReady == QLatin1String("OK"); }, 15000);
+    return QTest::qWaitFor([&] { return form->isDesignReady(); }, 15000);
 }
 
 // Shows a view and waits until it holds the page.
@@ -133,7 +131,7 @@ inline bool switchView(frmMain *form, int tab)
         return QTest::qWaitFor([&] { return loaded.count() > 0; }, 15000);
     if (tab == 1)
         return QTest::qWaitFor([&] { return !form->rt1->toPlainText().isEmpty(); }, 15000);
-    return QTest::qWaitFor([&] { return QFile::exists(form->FileName); }, 15000);
+    return QTest::qWaitFor([&] { return QFile::exists(form->temporaryFile()); }, 15000);
 }
 
 // The window on top of the dialogs' stack with this object name, if shown.

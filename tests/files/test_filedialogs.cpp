@@ -92,7 +92,7 @@ private Q_SLOTS:
     {
         setFolderChooserHook({});
         for (frmMain *form : host->pages())
-            form->Flags = QStringLiteral("Exit");
+            form->discardPage();
         host.reset();
         for (QWidget *w : QApplication::topLevelWidgets())
             if (qobject_cast<QDialog *>(w))
@@ -133,9 +133,9 @@ private Q_SLOTS:
         frmMain *page = host->activeForm();
         QVERIFY(page);
         QCOMPARE(page->windowTitle(), QStringLiteral("صفحة جديدة 1"));
-        QCOMPARE(page->Text1->text(), chosen);
-        QCOMPARE(page->Text2->text(), QStringLiteral("Images"));
-        QCOMPARE(page->Text3->text(), site + "/Images");
+        QCOMPARE(page->folders.pageFolder, chosen);
+        QCOMPARE(page->folders.imagesFolderName, QStringLiteral("Images"));
+        QCOMPARE(page->folders.imagesFolderPath, site + "/Images");
     }
 
     void folderDialogsCheckTheirInputs_data()
@@ -173,7 +173,7 @@ private Q_SLOTS:
         dialog->Command3->click();
         QCOMPARE(log->messages.size(), 1);
         QCOMPARE(log->messages.first().text, message);
-        QCOMPARE(log->messages.first().kind, FileMessageKind::Plain);
+        QCOMPARE(log->messages.first().icon, QMessageBox::NoIcon);
         QVERIFY(dialog->isVisible());
         QVERIFY(QDir(site).isEmpty()); // nothing created
         QVERIFY(host->pages().isEmpty());
@@ -221,13 +221,13 @@ private Q_SLOTS:
         dialog.show();
         dialog.Command3->click();
         QVERIFY(!dialog.isVisible());
-        QCOMPARE(page->Text1->text(), site);
-        QCOMPARE(page->Text2->text(), QStringLiteral("صور"));
-        QCOMPARE(page->Text3->text(), site + "/صور");
+        QCOMPARE(page->folders.pageFolder, site);
+        QCOMPARE(page->folders.imagesFolderName, QStringLiteral("صور"));
+        QCOMPARE(page->folders.imagesFolderPath, site + "/صور");
         QVERIFY(QFileInfo(site + "/صور").isDir());
         QCOMPARE(pathLogOf(site), (QStringList{site, site + "/صور", "صور"}));
         QCOMPARE(host->pages().size(), 1); // no page created, nothing saved
-        QVERIFY(!page->cIsSave->isChecked());
+        QVERIFY(!page->hasFile());
     }
 
     void savePropertiesWithNoPageStillSetUpFolder()
@@ -326,9 +326,9 @@ private Q_SLOTS:
         QVERIFY(page);
         QCOMPARE(page->windowTitle(), site + "/index.htm");
         const QString settingsFolder = changeFolderAfterPicking ? other : site;
-        QCOMPARE(page->Text1->text(), settingsFolder);
-        QCOMPARE(page->Text3->text(), pathLogOf(settingsFolder).at(1));
-        QCOMPARE(page->Text2->text(), pathLogOf(settingsFolder).at(2));
+        QCOMPARE(page->folders.pageFolder, settingsFolder);
+        QCOMPARE(page->folders.imagesFolderPath, pathLogOf(settingsFolder).at(1));
+        QCOMPARE(page->folders.imagesFolderName, pathLogOf(settingsFolder).at(2));
         QVERIFY(!dialog->isVisible());
 
         // Hidden, not closed: the next opening shows the same folder and file.
@@ -350,7 +350,7 @@ private Q_SLOTS:
         dialog->Command1->click();
         frmMain *page = host->activeForm();
         QVERIFY(page);
-        QVERIFY(page->Text1->text().isEmpty());
+        QVERIFY(page->folders.pageFolder.isEmpty());
         QVERIFY(log->messages.isEmpty());
     }
 
@@ -367,9 +367,9 @@ private Q_SLOTS:
         QVERIFY(QFile::remove(site + "/vanishing.htm"));
         dialog->Command1->click();
         QCOMPARE(log->messages.size(), 1);
-        QCOMPARE(log->messages.first().kind, FileMessageKind::Critical);
-        QCOMPARE(other->Text1->text(), QStringLiteral("/mine"));
-        QCOMPARE(other->Text3->text(), QStringLiteral("/mine/Img"));
+        QCOMPARE(log->messages.first().icon, QMessageBox::Critical);
+        QCOMPARE(other->folders.pageFolder, QStringLiteral("/mine"));
+        QCOMPARE(other->folders.imagesFolderPath, QStringLiteral("/mine/Img"));
     }
 
     void cancelledOpenDialogStartsAfresh()

@@ -72,10 +72,8 @@ private Q_SLOTS:
     void cleanup()
     {
         // Close the pages without questions before the next test.
-        for (frmMain *form : host->pages()) {
-            form->Flags = QStringLiteral("Exit");
-            form->Text5->setText(QStringLiteral("1"));
-        }
+        for (frmMain *form : host->pages())
+            form->discardPage();
         host.reset();
         for (QWidget *w : QApplication::topLevelWidgets())
             if (qobject_cast<QDialog *>(w))
@@ -92,8 +90,8 @@ private Q_SLOTS:
         for (int i = 0; i < 4; ++i) {
             frmMain *form = NewBlankPage(*host);
             QVERIFY(form);
-            seen.append({form->windowTitle(), form->txtFile->text(), form->FileName,
-                         form->cIsSave->isChecked(), form->Text1->text()});
+            seen.append({form->windowTitle(), form->pagePath(), form->temporaryFile(),
+                         form->hasFile(), form->folders.pageFolder});
             QCOMPARE(host->activeForm(), form);
             if (i == 0) // numbering goes on whether or not the first is still open
                 form->closeWindow();
@@ -137,7 +135,7 @@ private Q_SLOTS:
 
         frmMain *form = NewBlankPage(*host);
         QVERIFY(waitLoaded(form));
-        const QString oldTemporary = form->FileName;
+        const QString oldTemporary = form->temporaryFile();
         QVERIFY(switchView(form, 2)); // leaves a temporary file in the data folder
         QVERIFY(switchView(form, 0));
         form->DHTML1->pasteHTML(QStringLiteral("<b>مرحبا</b>"));
@@ -156,12 +154,12 @@ private Q_SLOTS:
         frmMain *page = host->activeForm();
         QVERIFY(page);
         QCOMPARE(page->windowTitle(), saved);
-        QCOMPARE(page->txtFile->text(), saved);
-        QCOMPARE(page->FileName, site + "/" + temporary);
-        QVERIFY(page->cIsSave->isChecked());
-        QCOMPARE(page->Text1->text(), site);
-        QCOMPARE(page->Text3->text(), site + "/Images");
-        QCOMPARE(page->Text2->text(), QStringLiteral("Images"));
+        QCOMPARE(page->pagePath(), saved);
+        QCOMPARE(page->temporaryFile(), site + "/" + temporary);
+        QVERIFY(page->hasFile());
+        QCOMPARE(page->folders.pageFolder, site);
+        QCOMPARE(page->folders.imagesFolderPath, site + "/Images");
+        QCOMPARE(page->folders.imagesFolderName, QStringLiteral("Images"));
         QCOMPARE(host->pages().size(), 1);
         QCOMPARE(recentPages(), QStringList{saved});
         QVERIFY(!QFile::exists(oldTemporary)); // the replaced window left nothing behind
@@ -197,7 +195,7 @@ private Q_SLOTS:
         typeAndSave(dialog, site, typed);
         QCOMPARE(log->messages.size(), 1);
         QCOMPARE(log->messages.first().text, QStringLiteral("يجب إدخال اسم الملف"));
-        QCOMPARE(log->messages.first().kind, FileMessageKind::Plain);
+        QCOMPARE(log->messages.first().icon, QMessageBox::NoIcon);
         QVERIFY(dialog->isVisible());
         QVERIFY(QDir(site).isEmpty());
     }
@@ -289,7 +287,7 @@ private Q_SLOTS:
         writeBytes(file, arabicPage(QStringLiteral("محفوظ")));
         frmMain *form = openLoaded(file);
         QVERIFY(form);
-        form->Text1->setText(QStringLiteral("/old/folder"));
+        form->folders.pageFolder = QStringLiteral("/old/folder");
         form->DHTML1->pasteHTML(QStringLiteral("<u>تغيير</u>"));
         const QString baseline = form->HTMLString;
 
@@ -303,12 +301,12 @@ private Q_SLOTS:
         dialog->Command1->click();
 
         QCOMPARE(log->messages.size(), 1);
-        QCOMPARE(log->messages.first().kind, FileMessageKind::Warning);
+        QCOMPARE(log->messages.first().icon, QMessageBox::Warning);
         QCOMPARE(log->messages.first().text,
                  QStringLiteral("تعذر حفظ الملف ") + gone + QStringLiteral("/x.htm: المجلد غير موجود"));
         QVERIFY(dialog->isVisible()); // another place can be chosen
         QCOMPARE(form->HTMLString, baseline);
-        QCOMPARE(form->txtFile->text(), file);
+        QCOMPARE(form->pagePath(), file);
         QCOMPARE(form->windowTitle(), file);
         QVERIFY(form->isChanged());
         QVERIFY(!QString(QStringDecoder("windows-1256").decode(readBytes(file))).contains(QStringLiteral("تغيير")));
@@ -326,7 +324,7 @@ private Q_SLOTS:
         QVERIFY(QDir(doomed).removeRecursively());
         host->Save();
         QCOMPARE(log->messages.size(), 1);
-        QCOMPARE(log->messages.first().kind, FileMessageKind::Warning);
+        QCOMPARE(log->messages.first().icon, QMessageBox::Warning);
         QCOMPARE(log->messages.first().text, QStringLiteral("تعذر حفظ الملف ") + file + QStringLiteral(": المجلد غير موجود"));
         QCOMPARE(form->HTMLString, baseline);
         QVERIFY(form->isChanged()); // closing still asks
@@ -345,9 +343,9 @@ private Q_SLOTS:
         writeBytes(file, arabicPage(QStringLiteral("أول")));
         frmMain *form = openLoaded(file);
         QVERIFY(form);
-        form->Text1->setText(QStringLiteral("/old"));
-        form->Text2->setText(QStringLiteral("Pics"));
-        form->Text3->setText(QStringLiteral("/old/Pics"));
+        form->folders.pageFolder = QStringLiteral("/old");
+        form->folders.imagesFolderName = QStringLiteral("Pics");
+        form->folders.imagesFolderPath = QStringLiteral("/old/Pics");
         QVERIFY(switchView(form, 1)); // leaves a temporary file beside the page
         QVERIFY(QFile::exists(path("firsttmp.htm")));
         QVERIFY(switchView(form, 0));
@@ -365,12 +363,12 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(moved));
         QCOMPARE(host->activeForm(), form); // same window
         QCOMPARE(form->windowTitle(), moved);
-        QCOMPARE(form->txtFile->text(), moved);
-        QCOMPARE(form->FileName, target + "/secondtmp.htm");
+        QCOMPARE(form->pagePath(), moved);
+        QCOMPARE(form->temporaryFile(), target + "/secondtmp.htm");
         QVERIFY(!QFile::exists(path("firsttmp.htm")));
-        QCOMPARE(form->Text1->text(), withPathLog ? target : QStringLiteral("/old"));
-        QCOMPARE(form->Text3->text(), withPathLog ? target + "/صور" : QStringLiteral("/old/Pics"));
-        QCOMPARE(form->Text2->text(), withPathLog ? QStringLiteral("صور") : QStringLiteral("Pics"));
+        QCOMPARE(form->folders.pageFolder, withPathLog ? target : QStringLiteral("/old"));
+        QCOMPARE(form->folders.imagesFolderPath, withPathLog ? target + "/صور" : QStringLiteral("/old/Pics"));
+        QCOMPARE(form->folders.imagesFolderName, withPathLog ? QStringLiteral("صور") : QStringLiteral("Pics"));
         QTRY_VERIFY(!guard || !guard->isVisible());
         QVERIFY(!form->isChanged());
         QVERIFY(log->messages.isEmpty());
@@ -381,7 +379,7 @@ private Q_SLOTS:
         const QString missing = path("nothere.htm");
         QCOMPARE(OpenPage(*host, missing), nullptr);
         QCOMPARE(log->messages.size(), 1);
-        QCOMPARE(log->messages.first().kind, FileMessageKind::Critical);
+        QCOMPARE(log->messages.first().icon, QMessageBox::Critical);
         QCOMPARE(log->messages.first().text,
                  QStringLiteral("خطأ في فتح الملف\nرقم الخطأ: 5 الملف غير موجود"));
         QTRY_COMPARE(host->pages().size(), 0);
@@ -402,8 +400,8 @@ private Q_SLOTS:
         QCOMPARE(GetSettingValue("history", "file2"), file);
         QCOMPARE(historyCount(), QStringLiteral("102"));
         QCOMPARE(two->windowTitle(), file);
-        QCOMPARE(two->FileName, path("twicetmp.htm"));
-        QVERIFY(two->Text1->text().isEmpty()); // folder settings come from the callers
+        QCOMPARE(two->temporaryFile(), path("twicetmp.htm"));
+        QVERIFY(two->folders.pageFolder.isEmpty()); // folder settings come from the callers
     }
 
     void recentPageTakesItsFolderSettings()
@@ -416,9 +414,9 @@ private Q_SLOTS:
         frmMain *pa = openRecentPage(*host, a + "/p.htm");
         frmMain *pb = openRecentPage(*host, b + "/p.htm");
         QVERIFY(pa && pb);
-        QCOMPARE(pa->Text3->text(), a + "/Images");
-        QCOMPARE(pb->Text3->text(), b + "/Pics");
-        QCOMPARE(pb->Text2->text(), QStringLiteral("Pics"));
+        QCOMPARE(pa->folders.imagesFolderPath, a + "/Images");
+        QCOMPARE(pb->folders.imagesFolderPath, b + "/Pics");
+        QCOMPARE(pb->folders.imagesFolderName, QStringLiteral("Pics"));
         QCOMPARE(recentPages(), (QStringList{b + "/p.htm", a + "/p.htm"}));
     }
 };

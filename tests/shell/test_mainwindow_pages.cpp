@@ -10,7 +10,7 @@
 #include "updown.h"
 
 #include <dhtmledit.h>
-#include <documentasker.h>
+#include <messages.h>
 #include <frmmain.h>
 #include <pagecodec.h>
 #include <pagefiles.h>
@@ -72,7 +72,7 @@ private:
         file.write(quorvel::encodePage(pageWith(body), "windows-1256"));
         file.close();
         frmMain *form = OpenPage(*w, path);
-        if (!form || !QTest::qWaitFor([form] { return form->DReady == QLatin1String("OK"); }, 15000))
+        if (!form || !QTest::qWaitFor([form] { return form->isDesignReady(); }, 15000))
             return nullptr;
         return form;
     }
@@ -107,7 +107,7 @@ private Q_SLOTS:
     {
         QStandardPaths::setTestModeEnabled(true);
         quorvel::setSettingsFilePath(m_dir.filePath(QStringLiteral("config/Zelvani.ini")));
-        quorvel::setDocumentAsker([this](QWidget *, const quorvel::DocumentMessage &message) {
+        quorvel::setMessageHook([this](QWidget *, const quorvel::Message &message) {
             m_questions << message.text;
             return m_answer;
         });
@@ -121,7 +121,7 @@ private Q_SLOTS:
     {
         closeAll();
         delete w;
-        quorvel::setDocumentAsker({});
+        quorvel::setMessageHook({});
     }
 
     void cleanup() { closeAll(); }

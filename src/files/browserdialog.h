@@ -14,11 +14,7 @@ struct DialogButtons {
 };
 
 // Lays out the body of the open, save and save as dialogs: the folder browser above,
-// the accept and cancel buttons under it, and the common frame.
+// the accept and cancel buttons under it, in the program's dialog frame, modeless.
 DialogButtons layOutBrowserDialog(QDialog *dialog, QWidget *browser, const QString &acceptText);
-
-// The frame every page-file dialog has: fixed size, no minimise or maximise box, right
-// to left, deleted when closed unless the caller keeps it.
-void setUpFileDialogFrame(QDialog *dialog);
 
 } // namespace quorvel

@@ -1,3 +1,5 @@
+#include "browserdialog.h"
+
 #include "dialogframe.h"
 
 #include <QDialog>
@@ -7,16 +9,6 @@
 #include <QVBoxLayout>
 
 namespace quorvel {
-
-void setUpFileDialogFrame(QDialog *dialog)
-{
-    dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                           | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    dialog->setLayoutDirection(Qt::RightToLeft);
-    dialog->setModal(false);
-    if (dialog->layout())
-        dialog->layout()->setSizeConstraint(QLayout::SetFixedSize);
-}
 
 DialogButtons layOutBrowserDialog(QDialog *dialog, QWidget *browser, const QString &acceptText)
 {
@@ -35,7 +27,8 @@ DialogButtons layOutBrowserDialog(QDialog *dialog, QWidget *browser, const QStri
     auto *layout = new QVBoxLayout(dialog);
     layout->addWidget(browser);
     layout->addLayout(buttons);
-    setUpFileDialogFrame(dialog);
+    setUpDialogFrame(dialog);
+    dialog->setModal(false);
     return b;
 }
 
