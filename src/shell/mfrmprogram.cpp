@@ -6,6 +6,7 @@
 #include "commandui.h"
 #include "formatbar.h"
 #include "formatcolors.h"
+#include "insertcommands.h"
 #include "pagecommands.h"
 #include "previewprinting.h"
 #include "statusbars.h"
@@ -128,6 +129,7 @@ MfrmProgram::MfrmProgram(QWidget *parent) : QMainWindow(parent)
 
     provideOwnCommands();
     providePageCommands(*this);
+    provideInsertCommands(*this);
     buildTimers();
 }
 

@@ -35,7 +35,7 @@ frmaddlink::frmaddlink(DocumentHost &host)
     Combo2 = new QComboBox(this);
     Combo2->setObjectName(QStringLiteral("Combo2"));
     Combo2->setEditable(true);
-    Combo2->addItems(linkTargets());
+    Combo2->addItems(addLinkTargets());
     Combo2->setCurrentIndex(-1);
     Combo2->setEditText(QStringLiteral("_Default"));
     Text3 = lines(this, QStringLiteral("Text3"));
@@ -54,7 +54,7 @@ frmaddlink::frmaddlink(DocumentHost &host)
     finishFrame();
 }
 
-LinkInput frmaddlink::input() const
+AddLinkInput frmaddlink::input() const
 {
     return {.address = Text1->text(),
             .description = Text2->toPlainText(),
@@ -64,7 +64,7 @@ LinkInput frmaddlink::input() const
 
 void frmaddlink::Command1_Click()
 {
-    const LinkInput in = input();
+    const AddLinkInput in = input();
     if (passes(checkLink(in)))
         insertAndClose(buildLink(in));
 }

@@ -16,7 +16,7 @@ class frmaddlink : public quorvel::InsertDialog
 public:
     explicit frmaddlink(DocumentHost &host);
 
-    quorvel::LinkInput input() const;
+    quorvel::AddLinkInput input() const;
 
     QLineEdit *Text1;      // address
     QPlainTextEdit *Text2; // description, the link text

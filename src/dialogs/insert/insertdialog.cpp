@@ -67,7 +67,7 @@ bool InsertDialog::passes(const std::optional<InputProblem> &problem)
 
 void InsertDialog::insertAndClose(const QString &html, Selection selection)
 {
-    InsertHTML(&m_host, html, selection == Selection::KeepInserted);
+    InsertHTML(&m_host, html, InsertOptions{.selectInSource = selection == Selection::KeepInserted});
     close();
 }
 

@@ -2,13 +2,13 @@
 
 namespace quorvel {
 
-QStringList linkTargets()
+QStringList addLinkTargets()
 {
     return {QStringLiteral("_Self"), QStringLiteral("Top"), QStringLiteral("_blank"),
             QStringLiteral("_parent")};
 }
 
-std::optional<InputProblem> checkLink(const LinkInput &input)
+std::optional<InputProblem> checkLink(const AddLinkInput &input)
 {
     if (input.address.isEmpty())
         return InputProblem{QString::fromUtf8(kMsgNoLinkAddress), QStringLiteral("Text1")};
@@ -17,7 +17,7 @@ std::optional<InputProblem> checkLink(const LinkInput &input)
     return std::nullopt;
 }
 
-QString buildLink(const LinkInput &input)
+QString buildLink(const AddLinkInput &input)
 {
     return QStringLiteral("<a href=\"") + quotedValue(input.address)
         + QStringLiteral("\" target=\"") + quotedValue(input.target)

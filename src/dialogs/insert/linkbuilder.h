@@ -10,7 +10,7 @@
 // The link to a page or site that the link dialog inserts.
 namespace quorvel {
 
-struct LinkInput {
+struct AddLinkInput {
     QString address{};                           // Text1
     QString description{};                       // Text2, the link text
     QString target = QStringLiteral("_Default"); // Combo2
@@ -21,13 +21,13 @@ inline constexpr auto kMsgNoLinkAddress = " يجب أن تدخل عنوان ال
 inline constexpr auto kMsgNoLinkDescription = " يجب أن تدخل وصف للوصلة .. مثال: البرامج";
 
 // The items of the target box, below its initial text "_Default".
-QStringList linkTargets();
+QStringList addLinkTargets();
 
 // The first empty box, in the order address, description.
-std::optional<InputProblem> checkLink(const LinkInput &input);
+std::optional<InputProblem> checkLink(const AddLinkInput &input);
 
 // <a href="..." target="..." TITLE="..." >description</a>; the description and any line
 // breaks in it or in the title stay as typed.
-QString buildLink(const LinkInput &input);
+QString buildLink(const AddLinkInput &input);
 
 } // namespace quorvel

@@ -59,11 +59,6 @@ SymbolGrid::SymbolGrid(int columns, int visibleRows, QWidget *parent)
     m_magnifier->setFixedSize(kCellSize * 2, kCellSize * 2);
     m_magnifier->hide();
     m_magnifier->installEventFilter(this);
-
-    connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
-        if (row >= 0 && column >= 0)
-            selectIndex(row * m_columns + column + 1);
-    });
 }
 
 void SymbolGrid::fill(int startCode)
@@ -153,6 +148,21 @@ void SymbolGrid::keyPressEvent(QKeyEvent *event)
         return;
     }
     event->ignore(); // Escape and the rest go to the dialog
+}
+
+void SymbolGrid::mousePressEvent(QMouseEvent *event)
+{
+    const QModelIndex cell = indexAt(event->position().toPoint());
+    if (cell.isValid())
+        selectIndex(cell.row() * m_columns + cell.column() + 1);
+    setFocus(Qt::MouseFocusReason);
+}
+
+void SymbolGrid::focusInEvent(QFocusEvent *event)
+{
+    // The view would select its first cell on entry; the grid starts with none selected.
+    QWidget::focusInEvent(event);
+    viewport()->update();
 }
 
 bool SymbolGrid::eventFilter(QObject *watched, QEvent *event)

@@ -16,7 +16,7 @@ Q_DECLARE_METATYPE(std::optional<QString>)
 Q_DECLARE_METATYPE(std::optional<qint32>)
 Q_DECLARE_METATYPE(quorvel::SymbolKey)
 Q_DECLARE_METATYPE(quorvel::TableInput)
-Q_DECLARE_METATYPE(quorvel::LinkInput)
+Q_DECLARE_METATYPE(quorvel::AddLinkInput)
 Q_DECLARE_METATYPE(quorvel::EmailInput)
 Q_DECLARE_METATYPE(quorvel::ListInput)
 Q_DECLARE_METATYPE(quorvel::MarqueeInput)
@@ -207,30 +207,30 @@ private Q_SLOTS:
 
     void link_data()
     {
-        QTest::addColumn<LinkInput>("input");
+        QTest::addColumn<AddLinkInput>("input");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("game.htm") << LinkInput{QStringLiteral("game.htm"), QStringLiteral("Games"),
+        QTest::newRow("game.htm") << AddLinkInput{QStringLiteral("game.htm"), QStringLiteral("Games"),
                                                QStringLiteral("_blank"), QString()}
                                   << QStringLiteral("<a href=\"game.htm\" target=\"_blank\" TITLE=\"\" >Games</a>");
         QTest::newRow("target left at _Default")
-            << LinkInput{.address = QStringLiteral("a.htm"), .description = QStringLiteral("A")}
+            << AddLinkInput{.address = QStringLiteral("a.htm"), .description = QStringLiteral("A")}
             << QStringLiteral("<a href=\"a.htm\" target=\"_Default\" TITLE=\"\" >A</a>");
         QTest::newRow("quote in the title, markup in the text kept")
-            << LinkInput{QStringLiteral("x.htm?a=1&b=2"), QStringLiteral("<b>\"bold\"</b>"),
+            << AddLinkInput{QStringLiteral("x.htm?a=1&b=2"), QStringLiteral("<b>\"bold\"</b>"),
                          QStringLiteral("_self"), QStringLiteral("the \"best\" page")}
             << QStringLiteral("<a href=\"x.htm?a=1&b=2\" target=\"_self\" TITLE=\"the &quot;best&quot; page\" "
                               "><b>\"bold\"</b></a>");
         QTest::newRow("quotes in address and target")
-            << LinkInput{QStringLiteral("a\"b.htm"), QStringLiteral("d"), QStringLiteral("\"x"), QString()}
+            << AddLinkInput{QStringLiteral("a\"b.htm"), QStringLiteral("d"), QStringLiteral("\"x"), QString()}
             << QStringLiteral("<a href=\"a&quot;b.htm\" target=\"&quot;x\" TITLE=\"\" >d</a>");
         QTest::newRow("line breaks kept")
-            << LinkInput{QStringLiteral("a.htm"), QStringLiteral("one\r\ntwo"), QStringLiteral("Top"),
+            << AddLinkInput{QStringLiteral("a.htm"), QStringLiteral("one\r\ntwo"), QStringLiteral("Top"),
                          QStringLiteral("t1\r\nt2")}
             << QStringLiteral("<a href=\"a.htm\" target=\"Top\" TITLE=\"t1\r\nt2\" >one\r\ntwo</a>");
     }
     void link()
     {
-        QFETCH(LinkInput, input);
+        QFETCH(AddLinkInput, input);
         QFETCH(QString, expected);
         QVERIFY(!checkLink(input));
         QCOMPARE(buildLink(input), expected);
@@ -242,12 +242,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
         QTest::newRow("link without anything")
-            << checkLink(LinkInput{}) << QStringLiteral(" يجب أن تدخل عنوان الوصلة") << QStringLiteral("Text1");
+            << checkLink(AddLinkInput{}) << QStringLiteral(" يجب أن تدخل عنوان الوصلة") << QStringLiteral("Text1");
         QTest::newRow("link without description")
-            << checkLink(LinkInput{.address = QStringLiteral("a.htm")})
+            << checkLink(AddLinkInput{.address = QStringLiteral("a.htm")})
             << QStringLiteral(" يجب أن تدخل وصف للوصلة .. مثال: البرامج") << QStringLiteral("Text2");
         QTest::newRow("link with only a description")
-            << checkLink(LinkInput{.description = QStringLiteral("d")}) << QStringLiteral(" يجب أن تدخل عنوان الوصلة")
+            << checkLink(AddLinkInput{.description = QStringLiteral("d")}) << QStringLiteral(" يجب أن تدخل عنوان الوصلة")
             << QStringLiteral("Text1");
         QTest::newRow("mail without address")
             << checkEmail(EmailInput{.description = QStringLiteral("d")})

@@ -85,9 +85,7 @@ class TestInsertDialogs : public QObject
     QDialog *open(const QString &name)
     {
         QDialog *dialog = showInsertDialog(name, m_host);
-        if (dialog)
-            QTest::qWaitForWindowExposed(dialog);
-        return dialog;
+        return dialog && QTest::qWaitForWindowExposed(dialog) ? dialog : nullptr;
     }
 
 private Q_SLOTS:
@@ -100,17 +98,19 @@ private Q_SLOTS:
             m_messages << message;
             return QMessageBox::Ok;
         });
-        setInsertHook([this](DocumentHost *, const QString &html, bool keepSelected) {
+        setInsertHook([this](DocumentHost *, const QString &html, InsertOptions options) {
             m_inserted << html;
-            m_keptSelected << keepSelected;
+            m_keptSelected << options.selectInSource;
         });
     }
 
     void cleanup()
     {
+        QList<QPointer<QDialog>> open;
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<QDialog *>(w))
-                delete w;
+            if (auto *d = qobject_cast<QDialog *>(w))
+                open << d;
+        qDeleteAll(open);
         setMessageHook({});
         setInsertHook({});
     }
@@ -441,6 +441,12 @@ private Q_SLOTS:
     {
         auto *d = qobject_cast<frmSymbols *>(open(QStringLiteral("frmSymbols")));
         SymbolGrid *grid = d->lblSymbols;
+        // A click on a cell selects it: the magnifier over it, the code page value below.
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 2)).center());
+        QCOMPARE(grid->selectedIndex(), 3);
+        QCOMPARE(d->lblAsc->text(), QStringLiteral("لوحة المفاتيح :Alt+035"));
+        QVERIFY(grid->magnifier()->isVisible());
+        QVERIFY(grid->magnifier()->geometry().contains(grid->visualRect(grid->model()->index(0, 2)).center()));
         grid->selectIndex(176 - 32);
         QTest::mouseDClick(grid->magnifier(), Qt::LeftButton);
         grid->selectIndex(177 - 32);
