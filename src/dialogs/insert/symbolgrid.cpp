@@ -46,6 +46,7 @@ SymbolGrid::SymbolGrid(int columns, int visibleRows, QWidget *parent)
     verticalHeader()->setDefaultSectionSize(kCellSize);
     setColumnCount(columns);
     setFont(QFont(QStringLiteral("Arial")));
+    ensurePolished(); // the style's frame counts in the size
     setFixedSize(columns * kCellSize + 2 * frameWidth(), visibleRows * kCellSize + 2 * frameWidth());
 
     QFont big(QStringLiteral("Arial"));
