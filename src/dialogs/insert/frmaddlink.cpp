@@ -35,6 +35,7 @@ frmaddlink::frmaddlink(DocumentHost &host)
     Combo2 = new QComboBox(this);
     Combo2->setObjectName(QStringLiteral("Combo2"));
     Combo2->setEditable(true);
+    Combo2->setInsertPolicy(QComboBox::NoInsert);
     Combo2->addItems(addLinkTargets());
     Combo2->setCurrentIndex(-1);
     Combo2->setEditText(QStringLiteral("_Default"));

@@ -58,6 +58,9 @@ frmaddlist::frmaddlist(DocumentHost &host)
     connect(Command2, &QPushButton::clicked, this, &frmaddlist::Command2_Click);
     connect(Command3, &QPushButton::clicked, List1, &QListWidget::clear);
     QPushButton *insert = addButtons(layout, QStringLiteral("Command4"), QStringLiteral("Command5"));
+    // Enter in the item box adds the item; it must not insert the list as well.
+    insert->setDefault(false);
+    insert->setAutoDefault(false);
     connect(insert, &QPushButton::clicked, this, &frmaddlist::Command4_Click);
     finishFrame();
 }

@@ -63,6 +63,7 @@ frmTables::frmTables(DocumentHost &host)
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setEditable(true);
+    Combo1->setInsertPolicy(QComboBox::NoInsert); // a typed text is no item of the list
     Combo1->addItems(tableAlignCaptions());
     Combo1->setCurrentIndex(-1);
     Combo1->setEditText(QStringLiteral("توسيط"));

@@ -280,6 +280,12 @@ private Q_SLOTS:
         QVERIFY(d->ColorPicker3->isHidden());
         d->cc1->setChecked(false);
         QVERIFY(!d->ColorPicker3->isHidden());
+        // Enter in the alignment box is Insert, with the typed text as no alignment.
+        d->Combo1->setEditText(QStringLiteral("فوق"));
+        QTest::keyClick(d->Combo1->lineEdit(), Qt::Key_Return);
+        QCOMPARE(m_inserted.size(), 1);
+        QVERIFY2(m_inserted.first().startsWith(QStringLiteral("<TABLE Align=\"\" Border=\"1\"")),
+                 qPrintable(m_inserted.first()));
     }
 
     // A system colour reference in a picker is written as the colour it stands for.
@@ -321,10 +327,14 @@ private Q_SLOTS:
     {
         auto *d = qobject_cast<frmaddlist *>(open(QStringLiteral("frmaddlist")));
         QVERIFY(d->Option1->isChecked());
-        for (const char *item : {"a", "", "c"}) {
+        for (const char *item : {"a", ""}) {
             d->TexttoAdd->setText(QString::fromUtf8(item));
             d->Command1->click();
         }
+        d->TexttoAdd->setText(QStringLiteral("c"));
+        QTest::keyClick(d->TexttoAdd, Qt::Key_Return); // adds, and inserts nothing yet
+        QVERIFY(m_inserted.isEmpty());
+        QVERIFY(d->isVisible());
         QCOMPARE(d->TexttoAdd->text(), QStringLiteral("c")); // the box keeps its text
         QCOMPARE(d->input().items, (QStringList{"a", "", "c"}));
 
@@ -496,6 +506,7 @@ private Q_SLOTS:
     {
         for (const QString &name : insertDialogNames()) {
             QDialog *d = open(name);
+            int named = 0;
             for (QWidget *w : d->findChildren<QWidget *>()) {
                 // Our controls carry their object names; buttons speak their captions.
                 if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))
@@ -504,7 +515,9 @@ private Q_SLOTS:
                     continue;
                 QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(name + QLatin1Char('/') + w->objectName()
                                                                     + QLatin1Char(' ') + w->metaObject()->className()));
+                ++named;
             }
+            QVERIFY2(named > 0, qPrintable(name));
         }
     }
 };
