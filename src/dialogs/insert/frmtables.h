@@ -21,16 +21,16 @@ public:
     // What Insert would read now.
     quorvel::TableInput input() const;
 
-    QLineEdit *Text1;      // columns
-    QLineEdit *Text2;      // rows
-    QComboBox *Combo1;     // alignment
-    QLineEdit *Text3;      // border
-    QLineEdit *Text4;      // cell padding
-    QLineEdit *Text5;      // cell spacing
-    QCheckBox *Check1;     // width wanted
-    QLineEdit *Text6;      // width
-    QRadioButton *Option1_0; // in pixels
-    QRadioButton *Option1_1; // in percent
+    QLineEdit *Text1;          // columns
+    QLineEdit *Text2;          // rows
+    QComboBox *Combo1;         // alignment
+    QLineEdit *Text3;          // border
+    QLineEdit *Text4;          // cell padding
+    QLineEdit *Text5;          // cell spacing
+    QCheckBox *Check1;         // width wanted
+    QLineEdit *Text6;          // width
+    QRadioButton *Option1_0;   // in pixels
+    QRadioButton *Option1_1;   // in percent
     ColorPicker *ColorPicker3; // border colour
     QCheckBox *cc1;            // border transparent
     ColorPicker *ColorPicker4; // background
