@@ -124,6 +124,7 @@ public:
 
     QString path;            // CurrentDocumentPath
     QUrl url;                // the document shown
+    QString title;           // its title, as the script last reported it
     quint64 generation = 0;
     bool loaded = false;     // the document is ready for editing
     bool loadFinished = false;
@@ -239,6 +240,7 @@ void DHTMLEdit::Private::onEvent(const QString &name, const QJsonObject &payload
         if (QUrl(payload.value(QLatin1String("url")).toString()) != url)
             return;
         scriptReady = true;
+        title = payload.value(QLatin1String("title")).toString();
         bridge->setConnected(true);
         if (loadLoop && loadFinished)
             loadLoop->quit();
@@ -248,6 +250,7 @@ void DHTMLEdit::Private::onEvent(const QString &name, const QJsonObject &payload
         return;
     const qreal zoom = view->zoomFactor();
     if (name == QLatin1String("display")) {
+        title = payload.value(QLatin1String("title")).toString();
         // A burst of changes (a key press changes the text and the selection) makes one
         // DisplayChanged.
         if (!displayTimer.isActive())
@@ -366,6 +369,11 @@ qint64 DHTMLEdit::SaveDocument(const QString &path)
 QString DHTMLEdit::DocumentTitle()
 {
     return d->call(QStringLiteral("documentTitle")).toString();
+}
+
+QString DHTMLEdit::shownTitle() const
+{
+    return d->title;
 }
 
 QString DHTMLEdit::CurrentDocumentPath() const
@@ -496,7 +504,10 @@ bool DHTMLEdit::setElementOuterHTML(quint64 handle, const QString &html)
 
 bool DHTMLEdit::setDocumentTitle(const QString &title)
 {
-    return d->call(QStringLiteral("setDocumentTitle"), {title}).toBool();
+    const bool done = d->call(QStringLiteral("setDocumentTitle"), {title}).toBool();
+    if (done)
+        d->title = title;
+    return done;
 }
 
 bool DHTMLEdit::ShowDetails() const
@@ -532,9 +543,44 @@ void DHTMLEdit::registerNativeCommand(const QString &name, NativeCommand command
     d->natives.insert(name.toUpper(), std::move(command));
 }
 
+QStringList DHTMLEdit::commandNames()
+{
+    QStringList names = d->natives.keys();
+    const QJsonArray scripted = callScript(QStringLiteral("commandNames")).toArray();
+    for (const QJsonValue &name : scripted)
+        names << name.toString();
+    names.removeDuplicates();
+    return names;
+}
+
 QJsonValue DHTMLEdit::callScript(const QString &function, const QJsonArray &args)
 {
     return d->call(function, args);
+}
+
+bool DHTMLEdit::findText(const QString &text, const QJsonObject &options)
+{
+    return callScript(QStringLiteral("findText"), QJsonArray{text, options}).toBool();
+}
+
+QJsonObject DHTMLEdit::linkContext()
+{
+    return callScript(QStringLiteral("linkContext")).toObject();
+}
+
+QJsonObject DHTMLEdit::imageContext()
+{
+    return callScript(QStringLiteral("imageContext")).toObject();
+}
+
+void DHTMLEdit::applyLink(const QString &address, const QString &target)
+{
+    callScript(QStringLiteral("applyLink"), QJsonArray{address, target});
+}
+
+void DHTMLEdit::updateImage(quint64 handle, const QString &source, const QString &alternative)
+{
+    callScript(QStringLiteral("updateImage"), QJsonArray{double(handle), source, alternative});
 }
 
 void DHTMLEdit::setDoubleClickCancelledFor(const QStringList &tags)

@@ -3,6 +3,7 @@
 #include "htmlelement.h"
 
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QPoint>
 #include <QRect>
@@ -48,6 +49,9 @@ public:
     qint64 LoadDocument(const QString &path); // 0 or an error number; decoded in the page's charset
     qint64 SaveDocument(const QString &path); // 0 or an error number; atomic, page's own charset
     QString DocumentTitle();
+    // The title as the page last reported it with a display change: no question to the
+    // page, so it can be read at any time (the status bar reads it ten times a second).
+    QString shownTitle() const;
     QString CurrentDocumentPath() const;
     bool isLoaded() const;                    // a document has completed loading
     void Refresh();
@@ -97,11 +101,20 @@ public:
         std::function<int(DHTMLEdit &surface)> status;
     };
     void registerNativeCommand(const QString &name, NativeCommand command);
+    // Every command ExecCommand knows, in upper case (empty until a page has loaded).
+    QStringList commandNames();
 
-    // Calls qv.api[function](...args) of the editor script and returns its JSON result
-    // (Undefined on failure or time-out). For the surface's own parts only: everything
-    // above the surface uses the typed methods.
-    QJsonValue callScript(const QString &function, const QJsonArray &args = QJsonArray());
+    // The find, link and picture dialogs of the surface.
+    // Selects the next match of text after the selection (or from the top); false when
+    // there is none. `options` as quorvel::FindOptions::toJson() writes them.
+    bool findText(const QString &text, const QJsonObject &options);
+    // What the link and picture dialogs would act on: {kind: "none" | "insert" | "edit", ...}.
+    QJsonObject linkContext();
+    QJsonObject imageContext();
+    // Makes the selection, or the link at the caret, a link to address in target.
+    void applyLink(const QString &address, const QString &target);
+    // Gives the picture with this handle a new source and alternative text (one step).
+    void updateImage(quint64 handle, const QString &source, const QString &alternative);
 
     // Double-clicks on elements of these tags (upper case) do not run the surface's own
     // double-click action; the ondblclick signal still comes.
@@ -129,6 +142,12 @@ Q_SIGNALS:
     void snapToGridChanged(bool on);
 
 private:
+    friend struct DHTMLEditTestAccess; // tests look into the editor script's state
+
+    // Calls qv.api[function](...args) of the editor script and returns its JSON result
+    // (Undefined on failure or time-out).
+    QJsonValue callScript(const QString &function, const QJsonArray &args = QJsonArray());
+
     class Private;
     std::unique_ptr<Private> d;
 };

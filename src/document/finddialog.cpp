@@ -56,10 +56,9 @@ bool FindDialog::findNext()
     options.matchCase = m_matchCase->isChecked();
     options.wholeWord = m_wholeWord->isChecked();
     options.fromStart = m_fromStart;
-    const QJsonValue found = m_surface->callScript(QStringLiteral("findText"),
-                                                   QJsonArray{m_text->text(), options.toJson()});
-    m_fromStart = !found.toBool();
+    const bool found = m_surface->findText(m_text->text(), options.toJson());
+    m_fromStart = !found;
     if (m_fromStart)
         showMessage(QStringLiteral("لم يعد هناك ما يطابق النص المطلوب"));
-    return found.toBool();
+    return found;
 }

@@ -25,12 +25,12 @@ QString kindOf(const QJsonObject &context)
 
 QJsonObject linkContext(DHTMLEdit &surface)
 {
-    return surface.callScript(QStringLiteral("linkContext")).toObject();
+    return surface.linkContext();
 }
 
 QJsonObject imageContext(DHTMLEdit &surface)
 {
-    return surface.callScript(QStringLiteral("imageContext")).toObject();
+    return surface.imageContext();
 }
 
 int statusOf(const QJsonObject &context)
@@ -45,7 +45,7 @@ void applyLink(DHTMLEdit &surface, const QString &kind, const QString &address, 
             surface.pasteHTML(quorvel::buildLinkHTML({address, target, QString()}));
         return;
     }
-    surface.callScript(QStringLiteral("applyLink"), QJsonArray{address, target});
+    surface.applyLink(address, target);
 }
 
 void applyImage(DHTMLEdit &surface, const QJsonObject &context, const QString &source, const QString &alternative)
@@ -53,8 +53,7 @@ void applyImage(DHTMLEdit &surface, const QJsonObject &context, const QString &s
     if (source.isEmpty())
         return;
     if (kindOf(context) == QLatin1String("edit")) {
-        surface.callScript(QStringLiteral("updateImage"),
-                           QJsonArray{context.value(QStringLiteral("handle")), source, alternative});
+        surface.updateImage(quint64(context.value(QStringLiteral("handle")).toDouble()), source, alternative);
     } else {
         surface.pasteHTML(quorvel::buildImageHTML({source, alternative}));
     }

@@ -88,17 +88,23 @@ void CommandDispatcher::toggle(const CommandSpec &c)
     if (!item)
         return;
     const bool on = item->isChecked();
-    const QString which = QString::fromLatin1(c.arg);
-    if (which == QLatin1String("extDetail")) {
-        if (QAction *detail = m.ui->action(QStringLiteral("mnuDetail")))
-            detail->setChecked(on);
+    // The pop-up menu's details item also sets the View menu's (not the other way round:
+    // the pop-up item takes the surface's state each time it opens).
+    const CommandSpec *menu = c.parent ? findCommand(QString::fromLatin1(c.parent)) : nullptr;
+    if (c.has(DetailsToggle) && menu && menu->has(PopupOnly)) {
+        for (const CommandSpec &other : commandTable()) {
+            if (other.has(DetailsToggle) && &other != &c) {
+                if (QAction *mirror = m.ui->action(other.objectName()))
+                    mirror->setChecked(on);
+            }
+        }
     }
     frmMain *form = m.activeForm();
     if (!form || !form->DHTML1)
         return;
-    if (which == QLatin1String("extSnap"))
+    if (c.has(SnapToggle))
         form->DHTML1->setSnapToGrid(on);
-    else
+    else if (c.has(DetailsToggle))
         form->DHTML1->setShowDetails(on);
 }
 

@@ -130,6 +130,14 @@ constexpr CommandSpec kCommands[] = {
      .arg = "backcolore"},
     {.name = "countvisit", .parent = "anothers", .kind = Provided, .caption = "عدد مرات زيارة الصفحة",
      .arg = "countvisit"},
+    // Present but hidden, with no function: typewriter text, link with a tooltip and
+    // multi-coloured text.
+    {.name = "textwrite", .parent = "anothers", .kind = NoAction, .caption = "نص كآلة كاتبة...",
+     .flags = HiddenAtStart},
+    {.name = "texttips", .parent = "anothers", .kind = NoAction, .caption = "وصلة بتعليق...",
+     .flags = HiddenAtStart},
+    {.name = "fadetext", .parent = "insertr", .kind = NoAction, .caption = "نص متعدد الألوان...",
+     .flags = HiddenAtStart | DisabledAtStart},
 
     // Templates
     {.name = "templates", .parent = nullptr, .kind = TopMenu, .caption = "القوالب"},
@@ -138,7 +146,7 @@ constexpr CommandSpec kCommands[] = {
     // View
     {.name = "mnuView_Top", .parent = nullptr, .kind = TopMenu, .caption = "عرض"},
     {.name = "mnuDetail", .parent = "mnuView_Top", .kind = Toggle, .caption = "عرض التفاصيل",
-     .arg = "mnuDetail", .flags = Checkable, .enabledIn = "ED-D"},
+     .arg = "mnuDetail", .flags = Checkable | DetailsToggle, .enabledIn = "ED-D"},
     {.name = "filetree", .parent = "mnuView_Top", .kind = Provided, .caption = "شجرة الملفات",
      .arg = "filetree"},
 
@@ -180,7 +188,7 @@ constexpr CommandSpec kCommands[] = {
      .arg = "webSite"},
 
     // The design view's pop-up menu.
-    {.name = "mnuExt", .parent = nullptr, .kind = TopMenu, .caption = ""},
+    {.name = "mnuExt", .parent = nullptr, .kind = TopMenu, .caption = "", .flags = PopupOnly},
     {.name = "extCut", .parent = "mnuExt", .kind = ViewEdit, .caption = "قص", .arg = "Cut",
      .status = SG::ContextMenu, .query = "CUT"},
     {.name = "extCopy", .parent = "mnuExt", .kind = ViewEdit, .caption = "نسخ", .arg = "Copy",
@@ -201,9 +209,9 @@ constexpr CommandSpec kCommands[] = {
      .arg = "MAKE_ABSOLUTE", .flags = Checkable | CheckedWhenLatched, .status = SG::ContextMenu,
      .query = "MAKE_ABSOLUTE"},
     {.name = "extDetail", .parent = "mnuExt", .kind = Toggle, .caption = "عرض التفاصيل",
-     .arg = "extDetail", .flags = Checkable},
+     .arg = "extDetail", .flags = Checkable | DetailsToggle},
     {.name = "extSnap", .parent = "mnuExt", .kind = Toggle, .caption = "عرض شبكي", .arg = "extSnap",
-     .flags = Checkable},
+     .flags = Checkable | SnapToggle},
     {.name = "extInHTML", .parent = "mnuExt", .kind = Provided, .caption = "إدراج نص هتمل", .arg = "Form4"},
     {.name = "extTableGeneral", .parent = "mnuExt", .kind = Submenu, .caption = "جدول..."},
     {.name = "extInCol", .parent = "extTableGeneral", .kind = Component, .caption = "إدراج عمود",
@@ -222,17 +230,17 @@ constexpr CommandSpec kCommands[] = {
      .arg = "SPLITCELL", .status = SG::ContextMenu, .query = "SPLITCELL"},
     {.name = "extAbsGeneral", .parent = "mnuExt", .kind = Submenu, .caption = "كائن مطلق..."},
     {.name = "extFront", .parent = "extAbsGeneral", .kind = Component, .caption = "إحضار للأمام",
-     .arg = "BRING_TO_FRONT", .status = SG::ContextMenu, .query = "BRING_TO_FRONT"},
+     .arg = "BRING_TO_FRONT", .flags = ShownWhenPopped, .status = SG::ContextMenu, .query = "BRING_TO_FRONT"},
     {.name = "extForeward", .parent = "extAbsGeneral", .kind = Component, .caption = "إحضار للأمام",
-     .arg = "BRING_FORWARD", .status = SG::ContextMenu, .query = "BRING_FORWARD"},
+     .arg = "BRING_FORWARD", .flags = ShownWhenPopped, .status = SG::ContextMenu, .query = "BRING_FORWARD"},
     {.name = "extAboveText", .parent = "extAbsGeneral", .kind = Component, .caption = "إحضار فوق النص",
-     .arg = "BRING_ABOVE_TEXT", .status = SG::ContextMenu, .query = "BRING_ABOVE_TEXT"},
+     .arg = "BRING_ABOVE_TEXT", .flags = ShownWhenPopped, .status = SG::ContextMenu, .query = "BRING_ABOVE_TEXT"},
     {.name = "extBack", .parent = "extAbsGeneral", .kind = Component, .caption = "إرسال للخلف",
-     .arg = "SEND_TO_BACK", .status = SG::ContextMenu, .query = "SEND_TO_BACK"},
+     .arg = "SEND_TO_BACK", .flags = ShownWhenPopped, .status = SG::ContextMenu, .query = "SEND_TO_BACK"},
     {.name = "extBackward", .parent = "extAbsGeneral", .kind = Component, .caption = "إرسال للخلف",
-     .arg = "SEND_BACKWARD", .status = SG::ContextMenu, .query = "SEND_BACKWARD"},
+     .arg = "SEND_BACKWARD", .flags = ShownWhenPopped, .status = SG::ContextMenu, .query = "SEND_BACKWARD"},
     {.name = "extBelowText", .parent = "extAbsGeneral", .kind = Component, .caption = "إدراج خلف النص",
-     .arg = "SEND_BELOW_TEXT", .status = SG::ContextMenu, .query = "SEND_BELOW_TEXT"},
+     .arg = "SEND_BELOW_TEXT", .flags = ShownWhenPopped, .status = SG::ContextMenu, .query = "SEND_BELOW_TEXT"},
     {.name = "addlinkesr", .parent = "mnuExt", .kind = Component, .caption = "تعديل الوصلة...",
      .arg = "HYPERLINK", .shortcut = "Ctrl+U"},
 
@@ -297,7 +305,7 @@ constexpr CommandSpec kCommands[] = {
      .arg = "colorButtons"},
 
     // Toolbar of formatting buttons; the boxes sit in front of them.
-    {.name = "tbrEdit", .parent = nullptr, .kind = Toolbar, .caption = "", .enabledIn = "EDDD"},
+    {.name = "tbrEdit", .parent = nullptr, .kind = Toolbar, .caption = "", .flags = ToolbarBreak, .enabledIn = "EDDD"},
     {.name = "tbrEdit_boxes", .parent = "tbrEdit", .kind = Widgets, .caption = "", .arg = "formatBoxes"},
     {.name = "tbrEdit_sep1", .parent = "tbrEdit", .kind = Separator, .caption = ""},
     {.name = "tbrEdit_bold", .parent = "tbrEdit", .kind = Component, .caption = "عريض", .arg = "BOLD",

@@ -44,6 +44,11 @@ enum Flag : unsigned {
     DesignViewOnly = 1u << 4,  // does nothing unless the design view is shown
     CheckedWhenLatched = 1u << 5,
     HiddenAtStart = 1u << 6,
+    PopupOnly = 1u << 7,        // a menu shown only as a pop-up, not on the menu bar
+    ToolbarBreak = 1u << 8,     // a toolbar that starts a new row
+    ShownWhenPopped = 1u << 9,  // shown again each time its pop-up menu opens
+    DetailsToggle = 1u << 10,   // a Toggle of the design view's details
+    SnapToggle = 1u << 11,      // a Toggle of the design view's snapping to the grid
 };
 
 struct CommandSpec {

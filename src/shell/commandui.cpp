@@ -56,8 +56,7 @@ void CommandUi::place(QMainWindow *window, const CommandSpec &c, const WidgetFac
         auto *m = new QMenu(c.text(), window);
         m->setObjectName(c.objectName());
         m->menuAction()->setObjectName(c.objectName() + QStringLiteral("_action"));
-        // The design view's pop-up menu is not on the menu bar.
-        if (c.objectName() != QLatin1String("mnuExt"))
+        if (!c.has(PopupOnly))
             window->menuBar()->addMenu(m);
         m_menus.insert(c.objectName(), m);
         return;
@@ -71,7 +70,7 @@ void CommandUi::place(QMainWindow *window, const CommandSpec &c, const WidgetFac
         return;
     }
     case Kind::Toolbar: {
-        if (c.objectName() == QLatin1String("tbrEdit"))
+        if (c.has(ToolbarBreak))
             window->addToolBarBreak(Qt::TopToolBarArea);
         auto *bar = new QToolBar(window);
         bar->setObjectName(c.objectName());

@@ -1,7 +1,9 @@
+#include "pagearguments.h"
 #include "previewpage.h"
 #include "startup.h"
 
 #include <QApplication>
+#include <QDir>
 
 int main(int argc, char *argv[])
 {
@@ -10,5 +12,8 @@ int main(int argc, char *argv[])
     prepareOfflineWebEngine();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
-    return quorvel::shell::runProgram(app);
+    // Pages named on the command line, as the desktop's "Open with" passes them.
+    const QStringList pages =
+        quorvel::shell::pagesFromArguments(QCoreApplication::arguments().mid(1), QDir::currentPath());
+    return quorvel::shell::runProgram(app, pages);
 }

@@ -6,10 +6,12 @@
 #include "commandui.h"
 #include "formatbar.h"
 #include "formatcolors.h"
+#include "formcommands.h"
 #include "insertcommands.h"
 #include "pagecommands.h"
 #include "previewprinting.h"
 #include "statusbars.h"
+#include "templatecommands.h"
 #include "viewstate.h"
 #include "windowmenu.h"
 
@@ -44,24 +46,6 @@ using namespace quorvel::shell;
 namespace {
 
 MfrmProgram *g_instance = nullptr;
-
-// The page's title as the engine shows it. The status bar asks ten times a second, and
-// may ask while the surface is busy with one of its own events, when a question to the
-// editor script could not be answered: the engine keeps the title without asking it.
-QString pageTitleOf(DHTMLEdit *surface)
-{
-    const auto *view = qobject_cast<const QWebEngineView *>(surface->focusProxy());
-    if (!view)
-        return {};
-    const QString title = view->title();
-    // Without a <title> the engine names the page by its address.
-    const QUrl url = view->url();
-    if (title == url.toString() || title == url.toDisplayString() || title == url.fileName()
-        || title == url.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority)
-        || title == url.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority).mid(2))
-        return {};
-    return title;
-}
 
 } // namespace
 
@@ -129,6 +113,8 @@ MfrmProgram::MfrmProgram(QWidget *parent) : QMainWindow(parent)
 
     provideOwnCommands();
     providePageCommands(*this);
+    provideTemplateCommands(*this);
+    provideFormCommands(*this);
     provideInsertCommands(*this);
     buildTimers();
 }
@@ -439,10 +425,17 @@ void MfrmProgram::showContextMenu(frmMain *form, const QPoint &globalPos)
     }
     if (!guard)
         return;
-    m_ui->action(QStringLiteral("extDetail"))->setChecked(guard->DHTML1->ShowDetails());
-    m_ui->action(QStringLiteral("extSnap"))->setChecked(guard->DHTML1->SnapToGrid());
-    for (const char *name : {"extBack", "extBackward", "extBelowText", "extAboveText", "extForeward", "extFront"})
-        m_ui->action(QLatin1String(name))->setVisible(true);
+    for (const CommandSpec &c : commandTable()) {
+        QAction *item = c.kind == Kind::Toggle || c.has(ShownWhenPopped) ? m_ui->action(c.objectName()) : nullptr;
+        if (!item)
+            continue;
+        if (c.has(DetailsToggle))
+            item->setChecked(guard->DHTML1->ShowDetails());
+        else if (c.has(SnapToggle))
+            item->setChecked(guard->DHTML1->SnapToGrid());
+        if (c.has(ShownWhenPopped))
+            item->setVisible(true);
+    }
     menu->popup(globalPos);
 }
 
@@ -470,7 +463,7 @@ void MfrmProgram::writeStatusTexts()
     frmMain *form = activeForm();
     if (!form || !form->DHTML1)
         return;
-    m_status->setMainText(4, StatusBars::titleText(pageTitleOf(form->DHTML1)));
+    m_status->setMainText(4, StatusBars::titleText(form->DHTML1->shownTitle()));
     m_status->setMainText(5, StatusBars::fileText(form->DHTML1->CurrentDocumentPath()));
     if (form->rt1) {
         const QTextCursor caret = form->rt1->textCursor();

@@ -1,6 +1,8 @@
 #include "startup.h"
 
 #include "mfrmprogram.h"
+#include "pagearguments.h"
+#include "pagehandover.h"
 
 #include <settingsstore.h>
 
@@ -14,6 +16,8 @@
 #include <QStandardPaths>
 #include <QStringEncoder>
 #include <QTranslator>
+
+#include <cstdio>
 
 namespace quorvel::shell {
 
@@ -61,6 +65,8 @@ void setUpApplication(QApplication &app)
 {
     app.setApplicationName(QStringLiteral("quorvel"));
     app.setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
+    // The desktop matches the windows to the menu entry quorvel.desktop and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("quorvel"));
     auto *qtArabic = new QTranslator(&app);
     if (qtArabic->load(QStringLiteral("qtbase_ar"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(qtArabic);
@@ -69,16 +75,26 @@ void setUpApplication(QApplication &app)
 
 int runProgram(QApplication &app, const std::function<void(const QString &)> &tell)
 {
+    return runProgram(app, {}, tell);
+}
+
+int runProgram(QApplication &app, const QStringList &pages, const std::function<void(const QString &)> &tell)
+{
     setUpApplication(app);
-    // The command line is not read: the program always starts with no page open.
     writeInstallRecord(configFolder(), QCoreApplication::applicationDirPath());
 
-    SingleInstance instance(SingleInstance::defaultRuntimeFolder());
+    const QString runtimeFolder = SingleInstance::defaultRuntimeFolder();
+    SingleInstance instance(runtimeFolder);
     if (!instance.tryAcquire()) {
+        // Pages go to the program already running, which opens them; this start ends quietly.
+        if (!pages.isEmpty() && PageHandOver::send(PageHandOver::socketPathIn(runtimeFolder), pages))
+            return 0;
         const QString message = QString::fromUtf8(kSecondInstanceMessage);
         if (tell) {
             tell(message);
         } else {
+            // Also for whoever started it from a terminal.
+            std::fprintf(stderr, "%s\n", message.toUtf8().constData());
             QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Zelvani"), message, QMessageBox::Ok);
             box.setLayoutDirection(Qt::RightToLeft);
             box.exec();
@@ -87,10 +103,14 @@ int runProgram(QApplication &app, const std::function<void(const QString &)> &te
     }
 
     MfrmProgram window;
+    PageHandOver handOver(PageHandOver::socketPathIn(runtimeFolder));
+    openPagesHandedOver(handOver, window, window);
+    handOver.listen();
     // Where no window manager maximises windows, the window still fills the screen.
     if (const QScreen *screen = window.screen())
         window.setGeometry(screen->availableGeometry());
     window.showMaximized();
+    openPages(window, pages);
     return app.exec();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QLockFile>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -43,5 +44,10 @@ void setUpApplication(QApplication &app);
 // The whole start-up after the application exists; tell shows the refusal of a second
 // instance. Returns the process exit code.
 int runProgram(QApplication &app, const std::function<void(const QString &)> &tell = {});
+// The same with pages from the command line: opened once the main window is shown, or,
+// when the program is already running, handed to it (this start then ends with 0). A
+// second start without pages is refused as above.
+int runProgram(QApplication &app, const QStringList &pages,
+               const std::function<void(const QString &)> &tell = {});
 
 } // namespace quorvel::shell

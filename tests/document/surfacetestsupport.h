@@ -6,6 +6,15 @@
 
 #include <QSignalSpy>
 
+// The editor script's own functions, which only the surface calls in the program; tests
+// use them to set up and look into the page.
+struct DHTMLEditTestAccess {
+    static QJsonValue call(DHTMLEdit &surface, const QString &function, const QJsonArray &args = QJsonArray())
+    {
+        return surface.callScript(function, args);
+    }
+};
+
 // Replaces the surface's page and waits until the surface reports it complete.
 inline bool loadIntoSurface(DHTMLEdit *surface, const QString &html)
 {
@@ -19,5 +28,5 @@ inline bool loadIntoSurface(DHTMLEdit *surface, const QString &html)
 // when `to` is empty).
 inline bool selectBetween(DHTMLEdit *surface, const QString &from, const QString &to = QString())
 {
-    return surface->callScript(QStringLiteral("selectBetween"), {from, to}).toBool();
+    return DHTMLEditTestAccess::call(*surface, QStringLiteral("selectBetween"), {from, to}).toBool();
 }

@@ -4,6 +4,7 @@
 #include "dhtmledit.h"
 #include "pagecodec.h"
 #include "surface_engine.h"
+#include "surfacetestsupport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -547,14 +548,14 @@ private Q_SLOTS:
         surface->setShowDetails(true);
         surface->setSnapToGrid(true);
         QCOMPARE(details.count(), 1);
-        QCOMPARE(surface->callScript(QStringLiteral("state")).toObject().value(QLatin1String("showDetails")).toBool(), true);
+        QCOMPARE(DHTMLEditTestAccess::call(*surface, QStringLiteral("state")).toObject().value(QLatin1String("showDetails")).toBool(), true);
         load(QStringLiteral("<p>y</p>")); // a new document gets the state too
-        const QJsonObject state = surface->callScript(QStringLiteral("state")).toObject();
+        const QJsonObject state = DHTMLEditTestAccess::call(*surface, QStringLiteral("state")).toObject();
         QVERIFY(state.value(QLatin1String("showDetails")).toBool());
         QVERIFY(state.value(QLatin1String("snapToGrid")).toBool());
         surface->setShowDetails(false);
         surface->setSnapToGrid(false);
-        QVERIFY(!surface->callScript(QStringLiteral("state")).toObject().value(QLatin1String("showDetails")).toBool());
+        QVERIFY(!DHTMLEditTestAccess::call(*surface, QStringLiteral("state")).toObject().value(QLatin1String("showDetails")).toBool());
     }
 
     void hiddenSurfaceLoads()

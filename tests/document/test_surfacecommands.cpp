@@ -44,7 +44,7 @@ class TestSurfaceCommands : public QObject
     // "_", spans as "+c2" and "+r2"; "" when the page has no table.
     QString shape()
     {
-        const QJsonValue grid = m_surface->callScript("tableGrid", {0});
+        const QJsonValue grid = DHTMLEditTestAccess::call(*m_surface, "tableGrid", {0});
         if (!grid.isObject())
             return QString();
         QStringList rows;
@@ -68,7 +68,7 @@ class TestSurfaceCommands : public QObject
 
     QJsonObject cellNamed(const QString &text)
     {
-        const QJsonValue grid = m_surface->callScript("tableGrid", {0});
+        const QJsonValue grid = DHTMLEditTestAccess::call(*m_surface, "tableGrid", {0});
         for (const QJsonValue &row : grid.toObject().value("rows").toArray())
             for (const QJsonValue &v : row.toArray())
                 if (v.toObject().value("text").toString() == text)
@@ -382,7 +382,7 @@ private Q_SLOTS:
         QCOMPARE(m_surface->DocumentHTML(), before);
         select("move");
         const HtmlElement block = m_surface->GetActiveElement();
-        QVERIFY(m_surface->callScript("moveElementTo", {double(block.handle), 23, 47}).toBool());
+        QVERIFY(DHTMLEditTestAccess::call(*m_surface, "moveElementTo", {double(block.handle), 23, 47}).toBool());
         m_surface->setSnapToGrid(false);
         QVERIFY2(m_surface->DocumentHTML().contains(style), qPrintable(m_surface->DocumentHTML()));
     }
@@ -437,8 +437,8 @@ private Q_SLOTS:
         load(page("<div id=\"m\" style=\"position: absolute; left: 100px; top: 100px; width: 50px; "
                   "height: 50px;\">move</div>"));
         m_surface->setSnapToGrid(snap);
-        QVERIFY(m_surface->callScript("selectControl",
-                                      {m_surface->callScript("elementById", {"m"}).toObject().value("handle")})
+        QVERIFY(DHTMLEditTestAccess::call(*m_surface, "selectControl",
+                                      {DHTMLEditTestAccess::call(*m_surface, "elementById", {"m"}).toObject().value("handle")})
                     .toBool());
         QWidget *input = m_surface->findChild<QWebEngineView *>()->focusProxy();
         input->setFocus();
@@ -454,7 +454,7 @@ private Q_SLOTS:
     {
         m_surface->setShowDetails(true);
         load(page("<p>a<!--kept-->b</p>"));
-        const QJsonObject shown = m_surface->callScript("shownDetails").toObject();
+        const QJsonObject shown = DHTMLEditTestAccess::call(*m_surface, "shownDetails").toObject();
         m_surface->setShowDetails(false);
         QCOMPARE(shown.value("on").toBool(), true);
         QCOMPARE(shown.value("comments").toArray(), QJsonArray{"kept"});
@@ -468,7 +468,7 @@ private Q_SLOTS:
                   "<p>a<!--note two-->b</p>"));
         const QString before = m_surface->DocumentHTML();
         m_surface->setShowDetails(true);
-        QJsonObject shown = m_surface->callScript("shownDetails").toObject();
+        QJsonObject shown = DHTMLEditTestAccess::call(*m_surface, "shownDetails").toObject();
         QCOMPARE(shown.value("on").toBool(), true);
         QCOMPARE(shown.value("comments").toArray(), (QJsonArray{" note one ", "note two"}));
         QCOMPARE(m_surface->DocumentHTML(), before);
@@ -476,15 +476,15 @@ private Q_SLOTS:
         // A comment pasted while details are shown gets its marker; undo takes both away.
         select("b");
         QVERIFY(m_surface->pasteHTML("<!--three-->x"));
-        shown = m_surface->callScript("shownDetails").toObject();
+        shown = DHTMLEditTestAccess::call(*m_surface, "shownDetails").toObject();
         QCOMPARE(shown.value("comments").toArray().size(), 3);
         m_surface->ExecCommand("UNDO");
         QCOMPARE(m_surface->DocumentHTML(), before);
-        shown = m_surface->callScript("shownDetails").toObject();
+        shown = DHTMLEditTestAccess::call(*m_surface, "shownDetails").toObject();
         QCOMPARE(shown.value("comments").toArray().size(), 2);
 
         m_surface->setShowDetails(false);
-        shown = m_surface->callScript("shownDetails").toObject();
+        shown = DHTMLEditTestAccess::call(*m_surface, "shownDetails").toObject();
         QCOMPARE(shown.value("on").toBool(), false);
         QVERIFY(shown.value("comments").toArray().isEmpty());
         QCOMPARE(m_surface->DocumentHTML(), before);

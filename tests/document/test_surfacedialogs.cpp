@@ -206,12 +206,12 @@ private Q_SLOTS:
 
     quint64 handleOf(const QString &id)
     {
-        return quint64(m_surface->callScript("elementById", {id}).toObject().value("handle").toDouble());
+        return quint64(DHTMLEditTestAccess::call(*m_surface, "elementById", {id}).toObject().value("handle").toDouble());
     }
 
     void selectObject(const QString &id)
     {
-        QVERIFY(m_surface->callScript("selectControl", {double(handleOf(id))}).toBool());
+        QVERIFY(DHTMLEditTestAccess::call(*m_surface, "selectControl", {double(handleOf(id))}).toBool());
         QCOMPARE(m_surface->selectionType(), QStringLiteral("Control"));
     }
 

@@ -2,6 +2,7 @@
 // following the page, the source view's clipboard, the formatting bar following the
 // selection, the pop-up menu, the cell boxes, the colour buttons and exit with an edited
 // page.
+#include "commandtable.h"
 #include "commandui.h"
 #include "formatbar.h"
 #include "formatcolors.h"
@@ -125,6 +126,22 @@ private Q_SLOTS:
     }
 
     void cleanup() { closeAll(); }
+
+    // A misspelt command name would silently leave its item disabled: every command the
+    // table runs on the surface, or asks the status of, is one the surface knows.
+    void everyTableCommandIsKnownToTheSurface()
+    {
+        frmMain *form = open(QStringLiteral("<p>نص</p>"));
+        QVERIFY(form);
+        const QStringList known = form->DHTML1->commandNames();
+        QVERIFY(known.contains(QStringLiteral("BOLD")));
+        for (const quorvel::shell::CommandSpec &c : quorvel::shell::commandTable()) {
+            if (c.kind == quorvel::shell::Kind::Component)
+                QVERIFY2(known.contains(QString::fromLatin1(c.arg)), c.name);
+            if (c.query)
+                QVERIFY2(known.contains(QString::fromLatin1(c.query)), c.name);
+        }
+    }
 
     void viewStateFollowsThePage()
     {

@@ -100,7 +100,7 @@
         for (const fn of readyHooks.splice(0)) {
             try { fn(); } catch (e) { console.error(e); }
         }
-        qv.emit('ready', { url: location.href });
+        qv.emit('ready', { url: location.href, title: document.title });
     }
     document.addEventListener('DOMContentLoaded', maybeReady);
 
@@ -283,7 +283,7 @@
         Promise.resolve().then(function () {
             displayPending = false;
             redrawFrame();
-            qv.emit('display', {});
+            qv.emit('display', { title: document.title });
         });
     };
 
@@ -1177,6 +1177,9 @@
         if (!command)
             return 0;
         return command.status ? command.status() : 3;
+    };
+    qv.api.commandNames = function () {
+        return Array.from(new Set([...registered.keys(), ...builtin.keys()]));
     };
     qv.api.statuses = function (names) {
         return (names || []).map(n => qv.api.status(n));
