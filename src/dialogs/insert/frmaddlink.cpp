@@ -1,5 +1,7 @@
 #include "frmaddlink.h"
 
+#include "insertlayout.h"
+
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -24,9 +26,10 @@ QPlainTextEdit *lines(QWidget *parent, const QString &name)
 } // namespace
 
 frmaddlink::frmaddlink(DocumentHost &host)
-    : InsertDialog(host, QStringLiteral("frmaddlink"), QStringLiteral("إضافة وصلة"))
+    : InsertDialog(&host, "frmaddlink", QStringLiteral("إضافة وصلة"), mainWindowOf(host),
+                   {"Command1", "Command2"})
 {
-    auto *layout = new QVBoxLayout(this);
+    QBoxLayout *layout = body();
     auto *form = new QFormLayout;
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
@@ -50,9 +53,7 @@ frmaddlink::frmaddlink(DocumentHost &host)
     Label5->setObjectName(QStringLiteral("Label5"));
     Label5->setWordWrap(true);
     layout->addWidget(Label5);
-    QPushButton *insert = addButtons(layout, QStringLiteral("Command1"), QStringLiteral("Command2"));
-    connect(insert, &QPushButton::clicked, this, &frmaddlink::Command1_Click);
-    finishFrame();
+    finishLayout();
 }
 
 AddLinkInput frmaddlink::input() const
@@ -63,9 +64,10 @@ AddLinkInput frmaddlink::input() const
             .title = Text3->toPlainText()};
 }
 
-void frmaddlink::Command1_Click()
+void frmaddlink::onInsert()
 {
     const AddLinkInput in = input();
-    if (passes(checkLink(in)))
-        insertAndClose(buildLink(in));
+    if (const std::optional<InputProblem> problem = checkLink(in))
+        return refuse(problem->message, findChild<QWidget *>(problem->focus));
+    insertAndClose(buildLink(in));
 }

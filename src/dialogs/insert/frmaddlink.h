@@ -1,7 +1,8 @@
 #pragma once
 
-#include "insertdialog.h"
 #include "linkbuilder.h"
+
+#include <insertdialog.h>
 
 class QComboBox;
 class QLabel;
@@ -9,7 +10,7 @@ class QLineEdit;
 class QPlainTextEdit;
 
 // "إضافة وصلة": a link to a page or site, inserted at the caret of the active page.
-class frmaddlink : public quorvel::InsertDialog
+class frmaddlink : public quorvel::forms::InsertDialog
 {
     Q_OBJECT
 
@@ -25,5 +26,5 @@ public:
     QLabel *Label5;        // hint
 
 private:
-    void Command1_Click();
+    void onInsert() override;
 };

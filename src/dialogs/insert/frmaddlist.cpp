@@ -1,5 +1,7 @@
 #include "frmaddlist.h"
 
+#include "insertlayout.h"
+
 #include "messages.h"
 
 #include <QGridLayout>
@@ -14,9 +16,10 @@
 using namespace quorvel;
 
 frmaddlist::frmaddlist(DocumentHost &host)
-    : InsertDialog(host, QStringLiteral("frmaddlist"), QStringLiteral("إضافة قائمة"))
+    : InsertDialog(&host, "frmaddlist", QStringLiteral("إضافة قائمة"), mainWindowOf(host),
+                   {"Command4", "Command5"})
 {
-    auto *layout = new QVBoxLayout(this);
+    QBoxLayout *layout = body();
     auto *grid = new QGridLayout;
     TexttoAdd = new QLineEdit(this);
     TexttoAdd->setObjectName(QStringLiteral("TexttoAdd"));
@@ -57,12 +60,10 @@ frmaddlist::frmaddlist(DocumentHost &host)
     connect(TexttoAdd, &QLineEdit::returnPressed, this, &frmaddlist::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmaddlist::Command2_Click);
     connect(Command3, &QPushButton::clicked, List1, &QListWidget::clear);
-    QPushButton *insert = addButtons(layout, QStringLiteral("Command4"), QStringLiteral("Command5"));
     // Enter in the item box adds the item; it must not insert the list as well.
-    insert->setDefault(false);
-    insert->setAutoDefault(false);
-    connect(insert, &QPushButton::clicked, this, &frmaddlist::Command4_Click);
-    finishFrame();
+    insertButton()->setDefault(false);
+    insertButton()->setAutoDefault(false);
+    finishLayout();
 }
 
 ListInput frmaddlist::input() const
@@ -94,7 +95,7 @@ void frmaddlist::Command2_Click()
     List1->clearSelection();
 }
 
-void frmaddlist::Command4_Click()
+void frmaddlist::onInsert()
 {
     insertAndClose(buildList(input()));
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "insertdialog.h"
 #include "listbuilder.h"
+
+#include <insertdialog.h>
 
 class QLineEdit;
 class QListWidget;
@@ -10,7 +11,7 @@ class QRadioButton;
 
 // "إضافة قائمة": items collected one by one, inserted as a bulleted or numbered list at
 // the caret of the active page.
-class frmaddlist : public quorvel::InsertDialog
+class frmaddlist : public quorvel::forms::InsertDialog
 {
     Q_OBJECT
 
@@ -30,5 +31,5 @@ public:
 private:
     void Command1_Click();
     void Command2_Click();
-    void Command4_Click();
+    void onInsert() override;
 };

@@ -1,5 +1,7 @@
 #include "frmbookmark.h"
 
+#include "insertlayout.h"
+
 #include "bookmarkbuilder.h"
 
 #include <QFormLayout>
@@ -11,9 +13,10 @@
 using namespace quorvel;
 
 frmbookmark::frmbookmark(DocumentHost &host)
-    : InsertDialog(host, QStringLiteral("frmbookmark"), QStringLiteral("إدراج إشارة مرجعية"))
+    : InsertDialog(&host, "frmbookmark", QStringLiteral("إدراج إشارة مرجعية"), mainWindowOf(host),
+                   {"Command2", "Command1"})
 {
-    auto *layout = new QVBoxLayout(this);
+    QBoxLayout *layout = body();
     auto *form = new QFormLayout;
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
@@ -21,14 +24,13 @@ frmbookmark::frmbookmark(DocumentHost &host)
     form->addRow(fieldLabel(QStringLiteral("اسم الاشارة المرجعية"), Text1), Text1);
     layout->addLayout(form);
     // Here Insert is Command2 and Cancel Command1.
-    QPushButton *insert = addButtons(layout, QStringLiteral("Command2"), QStringLiteral("Command1"));
-    connect(insert, &QPushButton::clicked, this, &frmbookmark::Command2_Click);
-    finishFrame();
+    finishLayout();
 }
 
-void frmbookmark::Command2_Click()
+void frmbookmark::onInsert()
 {
     const QString name = Text1->text();
-    if (passes(checkBookmark(name)))
-        insertAndClose(buildBookmark(name));
+    if (const std::optional<InputProblem> problem = checkBookmark(name))
+        return refuse(problem->message, findChild<QWidget *>(problem->focus));
+    insertAndClose(buildBookmark(name));
 }

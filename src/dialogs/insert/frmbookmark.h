@@ -1,12 +1,12 @@
 #pragma once
 
-#include "insertdialog.h"
+#include <insertdialog.h>
 
 class QLineEdit;
 
 // "إدراج إشارة مرجعية": a named anchor in a paragraph of its own, inserted at the caret of
 // the active page.
-class frmbookmark : public quorvel::InsertDialog
+class frmbookmark : public quorvel::forms::InsertDialog
 {
     Q_OBJECT
 
@@ -16,5 +16,5 @@ public:
     QLineEdit *Text1; // bookmark name
 
 private:
-    void Command2_Click();
+    void onInsert() override;
 };

@@ -1,5 +1,7 @@
 #include "frmdate.h"
 
+#include "insertlayout.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -10,10 +12,11 @@
 using namespace quorvel;
 
 frmDate::frmDate(DocumentHost &host, const QDateTime &moment, const QLocale &locale)
-    : InsertDialog(host, QStringLiteral("frmDate"), QStringLiteral("إدراج التاريخ والوقت")),
+    : InsertDialog(&host, "frmDate", QStringLiteral("إدراج التاريخ والوقت"), mainWindowOf(host),
+                   {"cmOK", "cmNo"}),
       m_entries(moment, locale)
 {
-    auto *layout = new QVBoxLayout(this);
+    QBoxLayout *layout = body();
     auto *form = new QFormLayout;
     const auto list = [this](const QString &name, const QStringList &entries) {
         auto *box = new QComboBox(this);
@@ -32,9 +35,12 @@ frmDate::frmDate(DocumentHost &host, const QDateTime &moment, const QLocale &loc
     chUpd->setObjectName(QStringLiteral("chUpd"));
     chUpd->setChecked(true);
     layout->addWidget(chUpd);
-    QPushButton *insert = addButtons(layout, QStringLiteral("cmOK"), QStringLiteral("cmNo"));
-    connect(insert, &QPushButton::clicked, this, [this] { insertAndClose(insertText()); });
-    finishFrame();
+    finishLayout();
+}
+
+void frmDate::onInsert()
+{
+    insertAndClose(insertText());
 }
 
 QString frmDate::insertText() const

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "datebuilder.h"
-#include "insertdialog.h"
+
+#include <insertdialog.h>
 
 class QCheckBox;
 class QComboBox;
@@ -9,7 +10,7 @@ class QComboBox;
 // "إدراج التاريخ والوقت": the date and time of the moment the dialog opened in the chosen
 // styles, by default between markers that record the styles, inserted at the caret of
 // the active page.
-class frmDate : public quorvel::InsertDialog
+class frmDate : public quorvel::forms::InsertDialog
 {
     Q_OBJECT
 
@@ -25,5 +26,7 @@ public:
     QCheckBox *chUpd;
 
 private:
+    void onInsert() override;
+
     quorvel::DateTimeEntries m_entries; // filled once: the lists keep the opening moment
 };

@@ -1,5 +1,7 @@
 #include "frmemail.h"
 
+#include "insertlayout.h"
+
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -10,9 +12,10 @@
 using namespace quorvel;
 
 frmEMail::frmEMail(DocumentHost &host)
-    : InsertDialog(host, QStringLiteral("frmEMail"), QStringLiteral("إدراج وصلة بريد"))
+    : InsertDialog(&host, "frmEMail", QStringLiteral("إدراج وصلة بريد"), mainWindowOf(host),
+                   {"Command1", "Command2"})
 {
-    auto *layout = new QVBoxLayout(this);
+    QBoxLayout *layout = body();
     auto *form = new QFormLayout;
     txtEMail = new QLineEdit(this);
     txtEMail->setObjectName(QStringLiteral("txtEMail"));
@@ -30,9 +33,7 @@ frmEMail::frmEMail(DocumentHost &host)
     form->addRow(chkSubject, txtSubject);
     layout->addLayout(form);
     connect(chkSubject, &QCheckBox::toggled, txtSubject, &QWidget::setEnabled);
-    QPushButton *insert = addButtons(layout, QStringLiteral("Command1"), QStringLiteral("Command2"));
-    connect(insert, &QPushButton::clicked, this, &frmEMail::Command1_Click);
-    finishFrame();
+    finishLayout();
 }
 
 EmailInput frmEMail::input() const
@@ -43,9 +44,10 @@ EmailInput frmEMail::input() const
             .subject = txtSubject->text()};
 }
 
-void frmEMail::Command1_Click()
+void frmEMail::onInsert()
 {
     const EmailInput in = input();
-    if (passes(checkEmail(in)))
-        insertAndClose(buildEmail(in));
+    if (const std::optional<InputProblem> problem = checkEmail(in))
+        return refuse(problem->message, findChild<QWidget *>(problem->focus));
+    insertAndClose(buildEmail(in));
 }

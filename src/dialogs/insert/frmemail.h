@@ -1,13 +1,14 @@
 #pragma once
 
 #include "emailbuilder.h"
-#include "insertdialog.h"
+
+#include <insertdialog.h>
 
 class QCheckBox;
 class QLineEdit;
 
 // "إدراج وصلة بريد": an e-mail link, inserted at the caret of the active page.
-class frmEMail : public quorvel::InsertDialog
+class frmEMail : public quorvel::forms::InsertDialog
 {
     Q_OBJECT
 
@@ -22,5 +23,5 @@ public:
     QLineEdit *txtSubject; // subject, enabled by chkSubject
 
 private:
-    void Command1_Click();
+    void onInsert() override;
 };

@@ -1,7 +1,11 @@
 #include "frmsymbols.h"
 
+#include "insertlayout.h"
+
 #include "symbolbuilder.h"
 #include "symbolgrid.h"
+
+#include <inserthtml.h>
 
 #include <QApplication>
 #include <QFormLayout>
@@ -17,9 +21,10 @@
 using namespace quorvel;
 
 frmSymbols::frmSymbols(DocumentHost &host)
-    : InsertDialog(host, QStringLiteral("frmSymbols"), QStringLiteral("إدراج رمز"))
+    : InsertDialog(&host, "frmSymbols", QStringLiteral("إدراج رمز"), mainWindowOf(host),
+                   {"cmOK", "cmNo"})
 {
-    auto *layout = new QVBoxLayout(this);
+    QBoxLayout *layout = body();
 
     picHolder = new QFrame(this);
     picHolder->setObjectName(QStringLiteral("picHolder"));
@@ -66,9 +71,7 @@ frmSymbols::frmSymbols(DocumentHost &host)
     connect(lblSymbols, &SymbolGrid::characterChosen, this,
             [this](const QString &character) { txtInsert->setText(txtInsert->text() + character); });
 
-    QPushButton *insert = addButtons(layout, QStringLiteral("cmOK"), QStringLiteral("cmNo"));
-    connect(insert, &QPushButton::clicked, this, &frmSymbols::cmOK_Click);
-    finishFrame();
+    finishLayout();
 }
 
 void frmSymbols::VScroll1_Change(int value)
@@ -90,12 +93,13 @@ void frmSymbols::keyPressEvent(QKeyEvent *event)
         lblSymbols->moveSelection(key);
         return;
     }
-    InsertDialog::keyPressEvent(event);
+    forms::InsertDialog::keyPressEvent(event);
 }
 
-void frmSymbols::cmOK_Click()
+void frmSymbols::onInsert()
 {
     const QString text = txtInsert->text();
-    if (passes(checkSymbols(text)))
-        insertAndClose(characterReferences(text), Selection::KeepInserted);
+    if (const std::optional<InputProblem> problem = checkSymbols(text))
+        return refuse(problem->message, findChild<QWidget *>(problem->focus));
+    insertAndClose(characterReferences(text), InsertOptions{.selectInSource = true});
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "insertdialog.h"
+#include <insertdialog.h>
 
 class QFrame;
 class QLabel;
@@ -13,7 +13,7 @@ class SymbolGrid;
 
 // "إدراج رمز": characters of the Arabic code page collected from a grid and inserted as
 // numeric character references at the caret of the active page.
-class frmSymbols : public quorvel::InsertDialog
+class frmSymbols : public quorvel::forms::InsertDialog
 {
     Q_OBJECT
 
@@ -34,5 +34,5 @@ protected:
 
 private:
     void VScroll1_Change(int value);
-    void cmOK_Click();
+    void onInsert() override;
 };

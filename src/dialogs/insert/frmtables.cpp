@@ -1,5 +1,7 @@
 #include "frmtables.h"
 
+#include "insertlayout.h"
+
 #include "stepbuttons.h"
 
 #include <QCheckBox>
@@ -46,9 +48,10 @@ ColorPicker *picker(QWidget *parent, const QString &name, qint32 color)
 } // namespace
 
 frmTables::frmTables(DocumentHost &host)
-    : InsertDialog(host, QStringLiteral("frmTables"), QStringLiteral("إدراج جدول"))
+    : InsertDialog(&host, "frmTables", QStringLiteral("إدراج جدول"), mainWindowOf(host),
+                   {"Command1", "Command2"})
 {
-    auto *layout = new QVBoxLayout(this);
+    QBoxLayout *layout = body();
 
     auto *numbers = new QGroupBox(QStringLiteral("الجدول"), this);
     auto *numberGrid = new QGridLayout(numbers);
@@ -120,9 +123,7 @@ frmTables::frmTables(DocumentHost &host)
 
     connect(Combo1, &QComboBox::currentTextChanged, this,
             [this](const QString &text) { m_align = tableAlignValue(tableAlignPosition(text)); });
-    QPushButton *insert = addButtons(layout, QStringLiteral("Command1"), QStringLiteral("Command2"));
-    connect(insert, &QPushButton::clicked, this, &frmTables::Command1_Click);
-    finishFrame();
+    finishLayout();
 }
 
 TableInput frmTables::input() const
@@ -145,7 +146,7 @@ TableInput frmTables::input() const
     return in;
 }
 
-void frmTables::Command1_Click()
+void frmTables::onInsert()
 {
     // Numbers that are none, or a table too large to build, insert nothing; the dialog
     // closes all the same.

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "insertdialog.h"
 #include "tablebuilder.h"
+
+#include <insertdialog.h>
 
 class ColorPicker;
 class QCheckBox;
@@ -11,7 +12,7 @@ class QRadioButton;
 
 // "إدراج جدول": a table of empty cells with the chosen numbers, alignment, sizes and
 // colours, inserted at the caret of the active page.
-class frmTables : public quorvel::InsertDialog
+class frmTables : public quorvel::forms::InsertDialog
 {
     Q_OBJECT
 
@@ -37,7 +38,7 @@ public:
     QCheckBox *Check3;         // background transparent
 
 private:
-    void Command1_Click();
+    void onInsert() override;
 
     // The Align value (the hidden list of English values in step with Combo1): "center"
     // until Combo1 changes, then the value at Combo1's position, empty for a typed text.

@@ -1,5 +1,7 @@
 #include "frmwizmarquee.h"
 
+#include "insertlayout.h"
+
 #include "stepbuttons.h"
 
 #include <QCheckBox>
@@ -55,9 +57,10 @@ std::size_t chosen(const std::array<QRadioButton *, N> &options)
 } // namespace
 
 frmwizMarquee::frmwizMarquee(DocumentHost &host)
-    : InsertDialog(host, QStringLiteral("frmwizMarquee"), QStringLiteral("نص متحرك"))
+    : InsertDialog(&host, "frmwizMarquee", QStringLiteral("نص متحرك"), mainWindowOf(host),
+                   {"Command2", "Command3"})
 {
-    auto *layout = new QVBoxLayout(this);
+    QBoxLayout *layout = body();
     auto *grid = new QGridLayout;
 
     auto *textFrame = new QGroupBox(QStringLiteral("النص"), this);
@@ -111,9 +114,7 @@ frmwizMarquee::frmwizMarquee(DocumentHost &host)
     grid->addWidget(repeat, 3, 1);
     layout->addLayout(grid);
 
-    QPushButton *insert = addButtons(layout, QStringLiteral("Command2"), QStringLiteral("Command3"));
-    connect(insert, &QPushButton::clicked, this, &frmwizMarquee::Command2_Click);
-    finishFrame();
+    finishLayout();
 }
 
 MarqueeInput frmwizMarquee::input() const
@@ -132,9 +133,10 @@ MarqueeInput frmwizMarquee::input() const
     return in;
 }
 
-void frmwizMarquee::Command2_Click()
+void frmwizMarquee::onInsert()
 {
     const MarqueeInput in = input();
-    if (passes(checkMarquee(in)))
-        insertAndClose(buildMarquee(in));
+    if (const std::optional<InputProblem> problem = checkMarquee(in))
+        return refuse(problem->message, findChild<QWidget *>(problem->focus));
+    insertAndClose(buildMarquee(in));
 }

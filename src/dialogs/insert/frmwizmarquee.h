@@ -1,7 +1,8 @@
 #pragma once
 
-#include "insertdialog.h"
 #include "marqueebuilder.h"
+
+#include <insertdialog.h>
 
 #include <array>
 
@@ -11,7 +12,7 @@ class QLineEdit;
 class QRadioButton;
 
 // "نص متحرك": a scrolling text, inserted at the caret of the active page.
-class frmwizMarquee : public quorvel::InsertDialog
+class frmwizMarquee : public quorvel::forms::InsertDialog
 {
     Q_OBJECT
 
@@ -31,5 +32,5 @@ public:
     QLineEdit *Text6;                      // repetitions
 
 private:
-    void Command2_Click();
+    void onInsert() override;
 };
