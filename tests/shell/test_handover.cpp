@@ -6,7 +6,7 @@
 #include "pagehandover.h"
 #include "startup.h"
 
-#include <filemessages.h>
+#include <messages.h>
 #include <frmmain.h>
 #include <pagecodec.h>
 
@@ -31,7 +31,7 @@ QStringList openPaths(MfrmProgram &w)
     QStringList paths;
     for (QMdiSubWindow *sub : w.mdiArea()->subWindowList()) {
         if (auto *form = qobject_cast<frmMain *>(sub->widget()))
-            paths << form->txtFile->text();
+            paths << form->pagePath();
     }
     return paths;
 }
@@ -87,14 +87,17 @@ private:
         return path;
     }
 
-private slots:
+private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
         QStandardPaths::setTestModeEnabled(true);
         m_runtime = folder(QStringLiteral("runtime"));
         QFile::setPermissions(m_runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        quorvel::setFileMessageHook([this](QWidget *, quorvel::FileMessageKind, const QString &text) { m_messages << text; });
+        quorvel::setMessageHook([this](QWidget *, const quorvel::Message &message) {
+            m_messages << message.text;
+            return QMessageBox::Ok;
+        });
 
         // The running program, wired as a real start wires it.
         m_instance = std::make_unique<SingleInstance>(m_runtime);
@@ -114,7 +117,7 @@ private slots:
                 delete sub;
         }
         m_window.reset();
-        quorvel::setFileMessageHook({});
+        quorvel::setMessageHook({});
     }
 
     void init() { m_messages.clear(); }
