@@ -7,6 +7,7 @@
 #include "formatbar.h"
 #include "formatcolors.h"
 #include "formcommands.h"
+#include "insertcommands.h"
 #include "pagecommands.h"
 #include "previewprinting.h"
 #include "statusbars.h"
@@ -114,6 +115,7 @@ MfrmProgram::MfrmProgram(QWidget *parent) : QMainWindow(parent)
     providePageCommands(*this);
     provideTemplateCommands(*this);
     provideFormCommands(*this);
+    provideInsertCommands(*this);
     buildTimers();
 }
 

@@ -385,6 +385,7 @@ private Q_SLOTS:
     {
         MfrmProgram w;
         w.Timer1->stop();
+        w.provide(QStringLiteral("frmTables"), {}); // withdraw the table dialog
         w.ApplyViewState(DesignView);
         QAction *tables = action(w, "insrttab");
         QAction *tableButton = action(w, "tbrSimFunction_table");
@@ -408,6 +409,14 @@ private Q_SLOTS:
     {
         MfrmProgram w;
         for (const char *name : {"NewBlankPage", "Form1", "frmopen", "Save", "SaveAs", "Form2"})
+            QVERIFY2(w.isProvided(QLatin1String(name)), name);
+    }
+
+    void insertDialogsAreProvided()
+    {
+        MfrmProgram w;
+        for (const char *name : {"frmTables", "frmaddlink", "frmEMail", "frmbookmark", "frmaddlist", "frmDate",
+                                 "frmSymbols", "frmwizMarquee"})
             QVERIFY2(w.isProvided(QLatin1String(name)), name);
     }
 
