@@ -1,13 +1,12 @@
 #include "designevents.h"
 
-#include "bidiisolate.h"
-#include "colorconv.h"
+#include "hoverinfo.h"
+
 #include "dhtmledit.h"
 #include "documenthost.h"
 #include "frmmain.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QLineEdit>
 
 namespace {
@@ -15,28 +14,6 @@ namespace {
 void drain()
 {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
-QString inputType(const HtmlElement &input)
-{
-    // As the element reports its type: lower case, "text" when the page gives none.
-    const QString type = input.attribute(QStringLiteral("type")).trimmed().toLower();
-    return type.isEmpty() ? QStringLiteral("text") : type;
-}
-
-bool hasScheme(const QString &href)
-{
-    // "c:" would be a drive, not a scheme; schemes have at least two characters.
-    const int colon = href.indexOf(QLatin1Char(':'));
-    if (colon < 2)
-        return false;
-    for (int i = 0; i < colon; ++i) {
-        const QChar c = href.at(i);
-        if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != QLatin1Char('+') && c != QLatin1Char('-')
-            && c != QLatin1Char('.'))
-            return false;
-    }
-    return href.at(0).isLetter();
 }
 
 } // namespace
@@ -58,78 +35,6 @@ DesignEvents::DesignEvents(frmMain *form)
     connect(surface, &DHTMLEdit::onmouseover, this, &DesignEvents::onMouseOver);
     connect(surface, &DHTMLEdit::onmouseout, this, &DesignEvents::onMouseOut);
     connect(surface, &DHTMLEdit::ondblclick, this, &DesignEvents::onDoubleClick);
-}
-
-DesignEvents::HoverText DesignEvents::enterText(const HtmlElement &element)
-{
-    const QString tag = element.tagName.toUpper();
-    if (tag == QLatin1String("A")) {
-        return {true, QStringLiteral("رابط إلى : ") + quorvel::leftToRightIsolate(element.attribute(QStringLiteral("href")))
-                          + QStringLiteral("        انقر نقرا مزدوجا لفتحه")};
-    }
-    if (tag == QLatin1String("IMG"))
-        return {true, QStringLiteral("الصورة=''") + quorvel::leftToRightIsolate(element.attribute(QStringLiteral("src")))
-                          + QStringLiteral("''")};
-    if (tag == QLatin1String("INPUT")) {
-        return {true, QStringLiteral("النوع =") + quorvel::leftToRightIsolate(inputType(element))
-                          + QStringLiteral("  القيمة =") + quorvel::firstStrongIsolate(element.attribute(QStringLiteral("value")))
-                          + QStringLiteral("  Name =") + quorvel::firstStrongIsolate(element.attribute(QStringLiteral("name")))};
-    }
-    if (tag == QLatin1String("TD")) {
-        // A colour text that does not fit a colour integer shows nothing, like any
-        // failing step of these handlers.
-        const std::optional<quorvel::Rgb> rgb = quorvel::TextToRGB(element.attribute(QStringLiteral("bgcolor")));
-        if (!rgb)
-            return {};
-        return {true, QStringLiteral("النص= ") + quorvel::firstStrongIsolate(element.innerText)
-                          + QStringLiteral("       لون الخلفية (R: ")
-                          + QString::number(rgb->red) + QStringLiteral(")") + QStringLiteral(" (G: ")
-                          + QString::number(rgb->green) + QStringLiteral(")") + QStringLiteral(" (B: ")
-                          + QString::number(rgb->blue) + QStringLiteral(")")};
-    }
-    if (tag == QLatin1String("FONT"))
-        return {true, QStringLiteral("الخط")};
-    if (tag == QLatin1String("HR"))
-        return {true, QStringLiteral("خط أفقي")};
-    if (tag == QLatin1String("TABLE"))
-        return {true, QStringLiteral("جدول")};
-    if (tag == QLatin1String("SPAN"))
-        return {true, QString()};
-    return {};
-}
-
-bool DesignEvents::clearsOnLeave(const QString &tagName)
-{
-    static const QStringList kinds = {QStringLiteral("A"),    QStringLiteral("IMG"),  QStringLiteral("INPUT"),
-                                      QStringLiteral("TD"),   QStringLiteral("FONT"), QStringLiteral("HR"),
-                                      QStringLiteral("TABLE"), QStringLiteral("SPAN"), QStringLiteral("BODY")};
-    return kinds.contains(tagName.toUpper());
-}
-
-QUrl DesignEvents::linkTarget(const QString &href, const QString &pagePath)
-{
-    const QString address = href.trimmed();
-    if (address.isEmpty())
-        return {};
-    if (hasScheme(address))
-        return QUrl(address);
-    QString local = address;
-    local.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return QUrl::fromLocalFile(pagePath).resolved(QUrl(local));
-}
-
-bool DesignEvents::mayOpen(const QUrl &target)
-{
-    if (!target.isValid() || target.isEmpty())
-        return false;
-    const QString scheme = target.scheme().toLower();
-    if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("ftp"))
-        return !target.host().isEmpty();
-    if (scheme == QLatin1String("mailto"))
-        return !target.path().isEmpty();
-    if (scheme == QLatin1String("file"))
-        return QFileInfo(target.toLocalFile()).isFile();
-    return false;
 }
 
 void DesignEvents::DynaInfo(const HtmlElement &underPointer)
@@ -199,7 +104,7 @@ void DesignEvents::onMouseOver(const HtmlElement &element)
 {
     if (element.tagName.toUpper() == QLatin1String("FONT"))
         drain();
-    const HoverText hover = enterText(element);
+    const quorvel::HoverText hover = quorvel::hoverTextOf(element);
     if (!hover.shown)
         return;
     if (DocumentHost *host = m_form->host())
@@ -208,7 +113,7 @@ void DesignEvents::onMouseOver(const HtmlElement &element)
 
 void DesignEvents::onMouseOut(const HtmlElement &element)
 {
-    if (!clearsOnLeave(element.tagName))
+    if (!quorvel::clearsHoverOnLeave(element.tagName))
         return;
     if (DocumentHost *host = m_form->host())
         host->setPropStatus(2, QString());
@@ -218,8 +123,8 @@ void DesignEvents::onDoubleClick(const HtmlElement &element)
 {
     const QString tag = element.tagName.toUpper();
     if (tag == QLatin1String("A")) {
-        const QUrl target = linkTarget(element.attribute(QStringLiteral("href")), m_form->pagePath());
-        if (mayOpen(target)) {
+        const QUrl target = quorvel::linkTarget(element.attribute(QStringLiteral("href")), m_form->pagePath());
+        if (quorvel::mayOpenLink(target)) {
             if (DocumentHost *host = m_form->host())
                 host->openExternally(target);
         }

@@ -111,8 +111,8 @@ QVariant variantFromJson(const QJsonValue &value)
 class DHTMLEdit::Private
 {
 public:
-    explicit Private(DHTMLEdit *q)
-        : q(q)
+    explicit Private(DHTMLEdit *owner)
+        : q(owner)
     {
     }
 

@@ -1,5 +1,6 @@
 #include "frmmain.h"
 
+#include "clickedtext.h"
 #include "designevents.h"
 #include "dhtmledit.h"
 #include "documenthost.h"
@@ -373,17 +374,9 @@ void frmMain::colourSource()
 void frmMain::selectClickedText()
 {
     // The element last clicked in the design view, found by its text.
-    const QString text = m_sourceView->sourceText();
-    const QString wanted = ClickedText.trimmed();
-    qsizetype start = 0;
-    qsizetype length = 0;
-    if (!wanted.isEmpty()) {
-        const qsizetype found = text.indexOf(wanted, 0, Qt::CaseInsensitive);
-        start = found < 0 ? 0 : found;
-        length = text.contains(wanted, Qt::CaseSensitive) ? wanted.size() : 0;
-    }
+    const quorvel::TextSpan span = quorvel::findClickedText(m_sourceView->sourceText(), ClickedText);
     rt1->raise();
-    m_sourceView->setSel(int(start), int(length));
+    m_sourceView->setSel(int(span.start), int(span.length));
 }
 
 void frmMain::enterPreview(View previous)

@@ -323,9 +323,9 @@ void SourceView::keyPressEvent(QKeyEvent *event)
 QMimeData *SourceView::createMimeDataFromSelection() const
 {
     // The source is plain text: offer it as such, exactly as held.
-    auto *data = new QMimeData;
-    data->setText(selText());
-    return data;
+    auto *mime = new QMimeData;
+    mime->setText(selText());
+    return mime;
 }
 
 void SourceView::onContentsChange(int position, int removed, int added)

@@ -11,6 +11,7 @@
 #include "pagecommands.h"
 #include "previewprinting.h"
 #include "statusbars.h"
+#include "statustexts.h"
 #include "templatecommands.h"
 #include "viewstate.h"
 #include "windowmenu.h"
@@ -463,12 +464,12 @@ void MfrmProgram::writeStatusTexts()
     frmMain *form = activeForm();
     if (!form || !form->DHTML1)
         return;
-    m_status->setMainText(4, StatusBars::titleText(form->DHTML1->shownTitle()));
-    m_status->setMainText(5, StatusBars::fileText(form->DHTML1->CurrentDocumentPath()));
+    m_status->setMainText(4, titleText(form->DHTML1->shownTitle()));
+    m_status->setMainText(5, fileText(form->DHTML1->CurrentDocumentPath()));
     if (form->rt1) {
         const QTextCursor caret = form->rt1->textCursor();
         const int line = form->rt1->document()->findBlock(caret.selectionStart()).blockNumber();
-        m_status->setMainText(3, StatusBars::lineText(line + 1));
+        m_status->setMainText(3, lineText(line + 1));
     }
 }
 

@@ -107,7 +107,7 @@ void PageHandOver::read(QLocalSocket *socket)
     socket->disconnect(this);
     // Opening pages drains the event queue, where this socket may be deleted: open them
     // from the event loop, outside the socket's own signal.
-    QMetaObject::invokeMethod(this, [this, paths] { emit pagesArrived(paths); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, paths] { Q_EMIT pagesArrived(paths); }, Qt::QueuedConnection);
 }
 
 bool PageHandOver::send(const QString &socketPath, const QStringList &paths, int timeoutMs)

@@ -35,7 +35,7 @@ public:
     // The socket beside the single-instance lock in runtimeFolder.
     static QString socketPathIn(const QString &runtimeFolder);
 
-signals:
+Q_SIGNALS:
     void pagesArrived(const QStringList &paths);
 
 private:

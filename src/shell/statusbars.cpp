@@ -94,19 +94,4 @@ void StatusBars::repaint()
     m_main->update();
 }
 
-QString StatusBars::lineText(int line)
-{
-    return QStringLiteral("الصف ") + QString::number(line);
-}
-
-QString StatusBars::titleText(const QString &title)
-{
-    return QStringLiteral("العنوان: ") + firstStrongIsolate(title);
-}
-
-QString StatusBars::fileText(const QString &path)
-{
-    return QStringLiteral("الملف على:  ") + leftToRightIsolate(path);
-}
-
 } // namespace quorvel::shell

@@ -25,12 +25,6 @@ public:
     QString mainText(int panel) const;
     void repaint();
 
-    static QString lineText(int line);             // "الصف " + line
-    // The page's own values are set apart as isolates (the title in its own direction,
-    // the path left to right), so the Arabic around them cannot reorder them.
-    static QString titleText(const QString &title); // "العنوان: " + title
-    static QString fileText(const QString &path);   // "الملف على:  " + path
-
 private:
     QStatusBar *m_prop;
     QStatusBar *m_main;

@@ -203,18 +203,14 @@ private Q_SLOTS:
         QVERIFY(form->isChanged());
     }
 
-    // Entering the source view finds the element last clicked in the design view.
+    // Entering the source view selects the element last clicked in the design view (the
+    // search itself is tested without the engine).
     void sourceSelectsClickedText_data()
     {
         QTest::addColumn<QString>("clicked");
         QTest::addColumn<QString>("selected");
         QTest::addColumn<QString>("caretBefore"); // the caret lies just before this text; empty: at 0
         QTest::newRow("exact text") << "Hello World" << "Hello World" << "Hello World";
-        QTest::newRow("arabic text") << "سلام عليكم" << "سلام عليكم" << "سلام عليكم";
-        QTest::newRow("other letter case only") << "HELLO AGAIN" << "" << "hello again";
-        QTest::newRow("blanks around the text") << "  Hello World  " << "Hello World" << "Hello World";
-        QTest::newRow("empty inner text") << "" << "" << "";
-        QTest::newRow("blank inner text") << "   " << "" << "";
         QTest::newRow("text not in the source") << "nowhere" << "" << "";
     }
 

@@ -317,8 +317,8 @@ private Q_SLOTS:
         SourceColorMap expected;
         expected.assign(expectedText, SourceColorizer::colorize(expectedText));
         QCOMPARE(view.colorMap().lineCount(), expected.lineCount());
-        for (int line : {0, 1, expected.lineCount() / 2, expected.lineCount() - 1})
-            QVERIFY(view.colorMap().runs(line) == expected.runs(line));
+        for (int row : {0, 1, expected.lineCount() / 2, expected.lineCount() - 1})
+            QVERIFY(view.colorMap().runs(row) == expected.runs(row));
         QCOMPARE(drawnPaint(view).left(40), QStringLiteral("TTTTTTTTNNNNNNVVTNNNNNNVVVVVVVT.....TTT."));
     }
 

@@ -59,7 +59,7 @@ private:
         return installed(QStringLiteral(INSTALL_DATADIR "/metainfo/" QUORVEL_APP_ID ".metainfo.xml"));
     }
 
-private slots:
+private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
@@ -198,7 +198,7 @@ private slots:
         const QString settings = home + QStringLiteral("/.config/quorvel/Zelvani.ini");
         const QStringList expected{pages + QStringLiteral("/first.htm"), pages + QStringLiteral("/second.htm")};
         QStringList history;
-        QTest::qWaitFor([&] {
+        (void)QTest::qWaitFor([&] {
             QSettings ini(settings, QSettings::IniFormat);
             history = {ini.value(QStringLiteral("history/file1")).toString(),
                        ini.value(QStringLiteral("history/file2")).toString()};

@@ -24,7 +24,7 @@ class TestArabicButtons : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase()
     {
         QCOMPARE(qgetenv("LANG"), QByteArray("C"));

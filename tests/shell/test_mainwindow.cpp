@@ -122,30 +122,6 @@ private Q_SLOTS:
         QCOMPARE(w.statusBars().propText(2), QStringLiteral("جدول"));
     }
 
-    // The page's values sit in isolates: the path left to right, the title in its own
-    // direction; an empty value adds nothing.
-    void statusTexts_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("line") << StatusBars::lineText(12) << QStringLiteral("الصف 12");
-        QTest::newRow("arabic title") << StatusBars::titleText(QStringLiteral("صفحة"))
-                                      << QStringLiteral("العنوان: \u2068صفحة\u2069");
-        QTest::newRow("latin title") << StatusBars::titleText(QStringLiteral("Hulp (2)"))
-                                     << QStringLiteral("العنوان: \u2068Hulp (2)\u2069");
-        QTest::newRow("no title") << StatusBars::titleText(QString()) << QStringLiteral("العنوان: ");
-        QTest::newRow("path") << StatusBars::fileText(QStringLiteral("/home/u/Tem1tmp.htm"))
-                              << QStringLiteral("الملف على:  \u2066/home/u/Tem1tmp.htm\u2069");
-        QTest::newRow("no path") << StatusBars::fileText(QString()) << QStringLiteral("الملف على:  ");
-    }
-
-    void statusTexts()
-    {
-        QFETCH(QString, text);
-        QFETCH(QString, expected);
-        QCOMPARE(text, expected);
-    }
-
     // The toolkit's file choosers list names only and offer no detail view.
     void fileChoosersListNamesOnly()
     {

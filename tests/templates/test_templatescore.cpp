@@ -53,7 +53,7 @@ class TestTemplatesCore : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void folderOfOption_data()
     {
         QTest::addColumn<int>("option");
