@@ -4,7 +4,7 @@
 
 #include "dhtmledit.h"
 #include "frmmain.h"
-#include "previewpage.h"
+#include "offlineprofile.h"
 
 #include <benchmark/benchmark.h>
 
@@ -235,7 +235,7 @@ BENCHMARK(BM_PreviewToDesign)->Apply(sizes);
 int main(int argc, char **argv)
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    prepareOfflineWebEngine();
+    quorvel::prepareOfflineWebEngine();
     QApplication app(argc, argv);
     if (qEnvironmentVariableIsEmpty("QUORVEL_BENCH_PAGES")) {
         std::fprintf(stderr, "QUORVEL_BENCH_PAGES must name the folder of the generated pages\n");

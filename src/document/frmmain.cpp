@@ -115,7 +115,7 @@ void frmMain::buildViews()
     webPreview = new QWebEngineView;
     webPreview->setObjectName(QStringLiteral("webPreview"));
     webPreview->setAccessibleName(QStringLiteral("العرض"));
-    m_previewProfile = createOfflineProfile(this);
+    m_previewProfile = createPreviewProfile(this);
     m_previewPage = new PreviewPage(m_previewProfile, webPreview);
     webPreview->setPage(m_previewPage);
     lblStatus = new QLabel(QStringLiteral("تمثال المستعرض"));

@@ -4,7 +4,6 @@
 #include <QStringList>
 #include <QUrl>
 #include <QWebEnginePage>
-#include <QWebEngineUrlRequestInterceptor>
 
 class QWebEngineProfile;
 
@@ -12,26 +11,9 @@ class QWebEngineProfile;
 // makes no network request and goes nowhere on its own. Only the addresses the document
 // window hands it are loaded; links, redirects and page scripts cannot navigate it away.
 
-// Schemes the preview may load: local files and in-memory content.
-bool isOfflineScheme(const QString &scheme);
-
-// Refuses every request whose scheme is not an offline one (http, https, ftp, ws, ...).
-class OfflineRequestInterceptor : public QWebEngineUrlRequestInterceptor
-{
-    Q_OBJECT
-
-public:
-    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
-    void interceptRequest(QWebEngineUrlRequestInfo &info) override;
-};
-
-// A private, in-memory profile with the offline interceptor installed. The caller owns
-// it and must delete every page that uses it first.
-QWebEngineProfile *createOfflineProfile(QObject *parent);
-
-// Adds the Chromium switch that keeps WebRTC from sending UDP outside a proxy (the one
-// network path a request interceptor does not see). Call before QApplication exists.
-void prepareOfflineWebEngine();
+// A private, in-memory profile for previews: the page's scripts run, nothing leaves the
+// machine. The caller owns it and must delete every page that uses it first.
+QWebEngineProfile *createPreviewProfile(QObject *parent);
 
 class PreviewPage : public QWebEnginePage
 {

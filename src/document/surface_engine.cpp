@@ -1,5 +1,7 @@
 #include "surface_engine.h"
 
+#include "offlineprofile.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
@@ -74,21 +76,13 @@ void SchemeHandler::removeDocument(const QUrl &url)
     m_documents.remove(url.toString());
 }
 
-bool OfflineInterceptor::allowed(const QUrl &url)
-{
-    const QString scheme = url.scheme().toLower();
-    return scheme == QLatin1String(kScheme) || scheme == QLatin1String("file")
-        || scheme == QLatin1String("data") || scheme == QLatin1String("blob")
-        || scheme == QLatin1String("about");
-}
-
-void OfflineInterceptor::interceptRequest(QWebEngineUrlRequestInfo &info)
-{
-    if (!allowed(info.requestUrl()))
-        info.block(true);
-}
-
 namespace {
+const quorvel::OfflinePolicy &policy()
+{
+    static const quorvel::OfflinePolicy p = quorvel::designPolicy(QString::fromLatin1(kScheme));
+    return p;
+}
+
 struct Engine {
     QWebEngineProfile *profile = nullptr;
     SchemeHandler *handler = nullptr;
@@ -98,24 +92,17 @@ Engine &engine()
 {
     static Engine e;
     if (!e.profile) {
-        e.profile = new QWebEngineProfile(QCoreApplication::instance()); // off the record
-        e.profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
-        e.profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
-        e.profile->setUrlRequestInterceptor(new OfflineInterceptor(e.profile));
+        e.profile = quorvel::createOfflineProfile(policy(), QCoreApplication::instance());
         e.handler = new SchemeHandler(e.profile);
         e.profile->installUrlSchemeHandler(kScheme, e.handler);
         QWebEngineSettings *s = e.profile->settings();
-        // The page's own scripts never run here; our editor script runs in its own world.
-        s->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
-        s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+        // The page's own scripts never run here (the policy); our editor script runs in its
+        // own world and needs the clipboard.
         s->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, true);
         s->setAttribute(QWebEngineSettings::JavascriptCanPaste, true);
-        s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
         s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
         s->setAttribute(QWebEngineSettings::PdfViewerEnabled, false);
         s->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
-        s->setAttribute(QWebEngineSettings::HyperlinkAuditingEnabled, false);
-        s->setAttribute(QWebEngineSettings::DnsPrefetchEnabled, false);
         s->setAttribute(QWebEngineSettings::NavigateOnDropEnabled, false);
         s->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
         s->setAttribute(QWebEngineSettings::WebGLEnabled, false);
@@ -142,11 +129,7 @@ Page::Page(QObject *parent)
 bool Page::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame)
 {
     Q_UNUSED(type);
-    if (isMainFrame)
-        return url == m_expected;
-    // Frames inside the page show local content only.
-    return url.scheme() == QLatin1String(kScheme) || url.scheme() == QLatin1String("about")
-        || url.scheme() == QLatin1String("data");
+    return quorvel::allowsNavigation(policy(), url, isMainFrame, m_expected);
 }
 
 void Page::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message,

@@ -5,7 +5,6 @@
 #include <QString>
 #include <QUrl>
 #include <QWebEnginePage>
-#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineUrlSchemeHandler>
 
 class QWebEngineProfile;
@@ -41,16 +40,6 @@ public:
 
 private:
     QHash<QString, QByteArray> m_documents;
-};
-
-// Refuses every request but our scheme and the local ones (file, data, blob, about).
-class OfflineInterceptor : public QWebEngineUrlRequestInterceptor
-{
-    Q_OBJECT
-public:
-    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
-    void interceptRequest(QWebEngineUrlRequestInfo &info) override;
-    static bool allowed(const QUrl &url);
 };
 
 // The profile every design view uses, created on first use.

@@ -1,5 +1,5 @@
 #include "pagearguments.h"
-#include "previewpage.h"
+#include "offlineprofile.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -9,7 +9,7 @@ int main(int argc, char *argv[])
 {
     // Both must come before the application object: the engine's process switches that
     // keep the preview offline, and the OpenGL context sharing of the web views.
-    prepareOfflineWebEngine();
+    quorvel::prepareOfflineWebEngine();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     // Pages named on the command line, as the desktop's "Open with" passes them.

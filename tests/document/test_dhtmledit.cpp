@@ -431,27 +431,6 @@ private Q_SLOTS:
         QVERIFY(surface->DocumentHTML().contains(src.toHtmlEscaped()));
     }
 
-    void onlyLocalRequestsPass_data()
-    {
-        QTest::addColumn<QString>("url");
-        QTest::addColumn<bool>("allowed");
-        QTest::newRow("page") << "qvpage://local/home/u/page.htm" << true;
-        QTest::newRow("file") << "file:///home/u/a.png" << true;
-        QTest::newRow("data") << "data:image/png;base64,AAAA" << true;
-        QTest::newRow("blob") << "blob:qvpage://local/1234" << true;
-        QTest::newRow("about") << "about:blank" << true;
-        QTest::newRow("http") << "http://example.com/a.png" << false;
-        QTest::newRow("https") << "https://example.com/counter.js" << false;
-        QTest::newRow("ftp") << "ftp://example.com/a" << false;
-        QTest::newRow("websocket") << "wss://example.com/" << false;
-    }
-    void onlyLocalRequestsPass()
-    {
-        QFETCH(QString, url);
-        QFETCH(bool, allowed);
-        QCOMPARE(surface::OfflineInterceptor::allowed(QUrl(url)), allowed);
-    }
-
     void elementChangesAreUndoSteps()
     {
         load(QStringLiteral("<table id=\"t\"><tr><td id=\"c\">cell</td></tr></table>"));

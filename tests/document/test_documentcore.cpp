@@ -2,6 +2,7 @@
 // the links a double-click opens, and where the source view finds the clicked text.
 #include "clickedtext.h"
 #include "hoverinfo.h"
+#include "offlinepolicy.h"
 
 #include <QDir>
 #include <QFile>
@@ -176,6 +177,55 @@ private Q_SLOTS:
         const TextSpan span = findClickedText(source, clicked);
         QCOMPARE(source.mid(span.start, span.length), selected);
         QCOMPARE(span.start, caretBefore.isEmpty() ? 0 : source.indexOf(caretBefore));
+    }
+
+    // The design view and the preview: which requests pass and where a frame may go. The
+    // main frame goes only to the address the window sent it to.
+    void offlineRules_data()
+    {
+        QTest::addColumn<bool>("design");
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("mainFrame");
+        QTest::addColumn<bool>("request");
+        QTest::addColumn<bool>("navigation");
+        const QString sent = QStringLiteral("qvpage://local/home/u/page.htm?doc=3");
+        const QString shown = QStringLiteral("file:///tmp/Tem1tmp.htm");
+        QTest::newRow("design: its page") << true << sent << true << true << true;
+        QTest::newRow("design: its page at a bookmark") << true << sent + "#top" << true << true << true;
+        QTest::newRow("design: an older load") << true << "qvpage://local/home/u/page.htm?doc=2" << true << true << false;
+        QTest::newRow("design: a local file as main frame") << true << shown << true << true << false;
+        QTest::newRow("design: file picture") << true << "file:///home/u/a.png" << false << true << false;
+        QTest::newRow("design: data frame") << true << "data:text/html,x" << false << true << true;
+        QTest::newRow("design: blob") << true << "blob:qvpage://local/1234" << false << true << false;
+        QTest::newRow("design: about frame") << true << "about:blank" << false << true << true;
+        QTest::newRow("design: page frame") << true << "qvpage://local/home/u/f.htm" << false << true << true;
+        QTest::newRow("design: http") << true << "http://example.com/a.png" << false << false << false;
+        QTest::newRow("design: https main frame") << true << "https://example.com/" << true << false << false;
+        QTest::newRow("design: ftp") << true << "ftp://example.com/a" << false << false << false;
+        QTest::newRow("design: websocket") << true << "wss://example.com/" << false << false << false;
+        QTest::newRow("preview: its file") << false << shown << true << true << true;
+        QTest::newRow("preview: another file") << false << "file:///tmp/other.htm" << true << true << false;
+        QTest::newRow("preview: file frame") << false << "file:///tmp/frame.htm" << false << true << true;
+        QTest::newRow("preview: upper-case scheme") << false << "FILE:///tmp/frame.htm" << false << true << true;
+        QTest::newRow("preview: blob") << false << "blob:file:///1234" << false << true << true;
+        QTest::newRow("preview: design scheme") << false << sent << false << false << false;
+        QTest::newRow("preview: http frame") << false << "http://127.0.0.1:8080/f.htm" << false << false << false;
+        QTest::newRow("preview: http main frame") << false << "http://example.com/" << true << false << false;
+        QTest::newRow("preview: websocket") << false << "ws://example.com/" << false << false << false;
+    }
+    void offlineRules()
+    {
+        QFETCH(bool, design);
+        QFETCH(QString, url);
+        QFETCH(bool, mainFrame);
+        QFETCH(bool, request);
+        QFETCH(bool, navigation);
+        const auto policy = design ? quorvel::designPolicy(QStringLiteral("qvpage")) : quorvel::previewPolicy();
+        const QUrl expected(design ? QStringLiteral("qvpage://local/home/u/page.htm?doc=3")
+                                   : QStringLiteral("file:///tmp/Tem1tmp.htm"));
+        QCOMPARE(quorvel::allowsRequest(policy, QUrl(url)), request);
+        QCOMPARE(quorvel::allowsNavigation(policy, QUrl(url), mainFrame, expected), navigation);
+        QCOMPARE(policy.pageScripts, !design);
     }
 };
 

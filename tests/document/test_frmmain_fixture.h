@@ -9,6 +9,7 @@
 #include "messages.h"
 #include "frmmain.h"
 #include "pagecodec.h"
+#include "offlineprofile.h"
 #include "previewpage.h"
 
 #include <QApplication>
@@ -135,7 +136,7 @@ inline QByteArray arabicPage(const QString &body)
 inline void prepareEngineTestMain()
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    prepareOfflineWebEngine();
+    quorvel::prepareOfflineWebEngine();
 }
 
 // Opens a page file into the window as the open command does, and waits for the engine.

@@ -16,28 +16,6 @@ public:
     static void initMain() { prepareEngineTestMain(); }
 
 private Q_SLOTS:
-    void offlineSchemes_data()
-    {
-        QTest::addColumn<QString>("scheme");
-        QTest::addColumn<bool>("allowed");
-        QTest::newRow("file") << "file" << true;
-        QTest::newRow("data") << "data" << true;
-        QTest::newRow("blob") << "blob" << true;
-        QTest::newRow("about") << "about" << true;
-        QTest::newRow("upper case file") << "FILE" << true;
-        QTest::newRow("http") << "http" << false;
-        QTest::newRow("https") << "https" << false;
-        QTest::newRow("ftp") << "ftp" << false;
-        QTest::newRow("websocket") << "ws" << false;
-    }
-
-    void offlineSchemes()
-    {
-        QFETCH(QString, scheme);
-        QFETCH(bool, allowed);
-        QCOMPARE(isOfflineScheme(scheme), allowed);
-    }
-
     // A page full of remote references, a refresh to a remote address and a script that
     // tries to leave: the preview shows the temporary file and nothing reaches the server.
     // (A navigation a script starts while the page loads stops the rest of the page from
@@ -92,7 +70,7 @@ private Q_SLOTS:
     // page's text as it is.
     void previewSpeaksArabic()
     {
-        std::unique_ptr<QWebEngineProfile> profile(createOfflineProfile(nullptr));
+        std::unique_ptr<QWebEngineProfile> profile(createPreviewProfile(nullptr));
         QWebEngineView view;
         auto *page = new PreviewPage(profile.get(), &view);
         view.setPage(page);

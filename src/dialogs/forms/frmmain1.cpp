@@ -136,7 +136,7 @@ QString frmMain1::previewFilePath()
 
 void frmMain1::buildPreview()
 {
-    m_profile = createOfflineProfile(this);
+    m_profile = createPreviewProfile(this);
     m_preview = new QWebEngineView(this);
     m_preview->setObjectName(QStringLiteral("menupreview"));
     m_preview->setAccessibleName(QStringLiteral("معاينة القائمة"));

@@ -146,7 +146,7 @@ private Q_SLOTS:
         QVERIFY(m_dir.isValid());
         quorvel::setSettingsFilePath(m_dir.filePath(QStringLiteral("config/Zelvani.ini")));
         m_asker = std::make_unique<ScriptedAsker>();
-        m_profile = createOfflineProfile(this);
+        m_profile = createPreviewProfile(this);
     }
 
     void cleanup()

@@ -1,0 +1,58 @@
+#include "offlineprofile.h"
+
+#include <QByteArray>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInfo>
+
+#include <utility>
+
+namespace quorvel {
+
+namespace {
+
+constexpr auto kWebRtcSwitch = "--force-webrtc-ip-handling-policy=disable_non_proxied_udp";
+
+} // namespace
+
+OfflineInterceptor::OfflineInterceptor(OfflinePolicy policy, QObject *parent)
+    : QWebEngineUrlRequestInterceptor(parent)
+    , m_policy(std::move(policy))
+{
+}
+
+void OfflineInterceptor::interceptRequest(QWebEngineUrlRequestInfo &info)
+{
+    if (!allowsRequest(m_policy, info.requestUrl()))
+        info.block(true);
+}
+
+QWebEngineProfile *createOfflineProfile(const OfflinePolicy &policy, QObject *parent)
+{
+    auto *profile = new QWebEngineProfile(parent); // no storage name: off the record
+    profile->setUrlRequestInterceptor(new OfflineInterceptor(policy, profile));
+    profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
+    profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+    QWebEngineSettings *s = profile->settings();
+    s->setAttribute(QWebEngineSettings::JavascriptEnabled, policy.pageScripts);
+    s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    s->setAttribute(QWebEngineSettings::DnsPrefetchEnabled, false);
+    s->setAttribute(QWebEngineSettings::HyperlinkAuditingEnabled, false);
+    return profile;
+}
+
+void prepareOfflineWebEngine()
+{
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (flags.contains(kWebRtcSwitch))
+        return;
+    if (!flags.isEmpty())
+        flags += ' ';
+    flags += kWebRtcSwitch;
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+}
+
+} // namespace quorvel
+
+#include "moc_offlineprofile.cpp"
