@@ -212,7 +212,7 @@ int main(int argc, char **argv)
         pages.push_back(std::move(page));
     }
     if (pages.empty()) {
-        std::cerr << "No pages: set QUORVEL_BENCH_PAGES to the folder written by gen_pages.py\n";
+        std::cerr << "No pages: set QUORVEL_BENCH_PAGES to the folder written by bench/genpages.py\n";
         return 1;
     }
 
