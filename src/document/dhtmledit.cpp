@@ -5,6 +5,7 @@
 #include "surface_engine.h"
 #include "surfacedialogs.h"
 
+#include <QChildEvent>
 #include <QDir>
 #include <QDirIterator>
 #include <QEventLoop>
@@ -106,6 +107,37 @@ QVariant variantFromJson(const QJsonValue &value)
     return value.toVariant();
 }
 
+// The commands the display state reports, shared by every surface.
+QStringList &watchedCommands()
+{
+    static QStringList commands;
+    return commands;
+}
+
+bool isDisplayValue(const QString &command)
+{
+    static const QStringList values{QStringLiteral("GETBLOCKFMT"), QStringLiteral("GETFONTNAME"),
+                                    QStringLiteral("GETFONTSIZE"), QStringLiteral("GETFORECOLOR"),
+                                    QStringLiteral("GETBACKCOLOR")};
+    return values.contains(command);
+}
+
+// Whether a script function may change the page or its selection (and so the display
+// state). Only the questions below leave it alone; anything else counts as a change.
+bool mayChangePage(const QString &fn, const QJsonArray &args)
+{
+    if (fn == QLatin1String("exec"))
+        return !args.at(0).toString().startsWith(QLatin1String("GET"));
+    static const QStringList questions{
+        QStringLiteral("status"),        QStringLiteral("statuses"),   QStringLiteral("displayState"),
+        QStringLiteral("selectionType"), QStringLiteral("activeElement"), QStringLiteral("elementFromPoint"),
+        QStringLiteral("body"),          QStringLiteral("element"),    QStringLiteral("elementById"),
+        QStringLiteral("elementRect"),   QStringLiteral("documentHTML"), QStringLiteral("title"),
+        QStringLiteral("commandNames"),  QStringLiteral("selectedText"), QStringLiteral("linkContext"),
+        QStringLiteral("imageContext")};
+    return !questions.contains(fn);
+}
+
 } // namespace
 
 class DHTMLEdit::Private
@@ -142,11 +174,38 @@ public:
     QStringList dblClickCancelled;
     QHash<QString, NativeCommand> natives;
 
+    // The newest display state the script reported, and whether nothing has been done
+    // through the surface since that could have changed it.
+    QJsonObject display;
+    bool displayCurrent = false;
+    int changingCalls = 0; // calls that may change the page, waiting for their answer
+
     QJsonValue call(const QString &fn, const QJsonArray &args = {}, int timeout = kCallTimeoutMs)
     {
         if (!loaded)
             return QJsonValue(QJsonValue::Undefined);
-        return bridge->call(fn, args, timeout);
+        if (!mayChangePage(fn, args))
+            return bridge->call(fn, args, timeout);
+        // A display change reported while the call waits may be from before it.
+        displayCurrent = false;
+        ++changingCalls;
+        const QJsonValue value = bridge->call(fn, args, timeout);
+        --changingCalls;
+        displayCurrent = false;
+        return value;
+    }
+
+    // The display state, asked for in one call when the reported one is old.
+    const QJsonObject &displayState()
+    {
+        if (!displayCurrent && loaded) {
+            const QJsonValue state = bridge->call(QStringLiteral("displayState"), {}, kCallTimeoutMs);
+            if (state.isObject()) {
+                display = state.toObject();
+                displayCurrent = true;
+            }
+        }
+        return display;
     }
 
     qint64 load(const QString &text, const QString &documentPath);
@@ -167,6 +226,7 @@ qint64 DHTMLEdit::Private::load(const QString &text, const QString &documentPath
     surface::schemeHandler()->putDocument(url, text.toUtf8());
 
     loaded = false;
+    displayCurrent = false;
     loadFinished = false;
     loadOk = false;
     scriptReady = false;
@@ -212,6 +272,7 @@ void DHTMLEdit::Private::pushState()
     QJsonObject state{{QStringLiteral("showDetails"), showDetails}, {QStringLiteral("snapToGrid"), snapToGrid}};
     call(QStringLiteral("setState"), QJsonArray{QJsonValue(state)});
     call(QStringLiteral("setDoubleClickCancelled"), QJsonArray{QJsonValue(QJsonArray::fromStringList(dblClickCancelled))});
+    call(QStringLiteral("watch"), QJsonArray{QJsonValue(QJsonArray::fromStringList(watchedCommands()))});
 }
 
 void DHTMLEdit::Private::emitDisplayChanged()
@@ -251,6 +312,8 @@ void DHTMLEdit::Private::onEvent(const QString &name, const QJsonObject &payload
     const qreal zoom = view->zoomFactor();
     if (name == QLatin1String("display")) {
         title = payload.value(QLatin1String("title")).toString();
+        display = payload;
+        displayCurrent = changingCalls == 0;
         // A burst of changes (a key press changes the text and the selection) makes one
         // DisplayChanged.
         if (!displayTimer.isActive())
@@ -292,6 +355,10 @@ DHTMLEdit::DHTMLEdit(QWidget *parent)
     d->page->setWebChannel(d->channel, QWebEngineScript::ApplicationWorld);
     for (const QWebEngineScript &script : editorScripts())
         d->page->scripts().insert(script);
+
+    // The user's keys and clicks change the page behind the surface's back: the display
+    // state reported before them is old until the next display change arrives.
+    d->view->installEventFilter(this);
 
     d->displayTimer.setSingleShot(true);
     d->displayTimer.setInterval(0);
@@ -402,6 +469,11 @@ QVariant DHTMLEdit::ExecCommand(const QString &command, int option, const QVaria
     const auto native = d->natives.constFind(name);
     if (native != d->natives.constEnd())
         return native->exec ? native->exec(*this, option, value) : QVariant();
+    if (isDisplayValue(name)) {
+        const QJsonObject values = d->displayState().value(QLatin1String("values")).toObject();
+        if (values.contains(name))
+            return variantFromJson(values.value(name));
+    }
     const QJsonObject result = d->call(QStringLiteral("exec"),
                                        {name, QJsonValue::fromVariant(value), option}).toObject();
     return variantFromJson(result.value(QLatin1String("value")));
@@ -415,13 +487,18 @@ int DHTMLEdit::QueryStatus(const QString &command)
         return native->status ? native->status(*this) : Enabled;
     if (!d->loaded)
         return Disabled;
+    if (watchedCommands().contains(name)) {
+        const QJsonValue reported = d->displayState().value(QLatin1String("statuses")).toObject().value(name);
+        if (reported.isDouble())
+            return reported.toInt();
+    }
     const QJsonValue status = d->call(QStringLiteral("status"), {name});
     return status.isDouble() ? status.toInt() : Disabled;
 }
 
 QString DHTMLEdit::selectionType()
 {
-    const QJsonValue type = d->call(QStringLiteral("selectionType"));
+    const QJsonValue type = d->displayState().value(QLatin1String("selectionType"));
     return type.isString() ? type.toString() : QStringLiteral("None");
 }
 
@@ -432,7 +509,7 @@ bool DHTMLEdit::pasteHTML(const QString &html)
 
 HtmlElement DHTMLEdit::GetActiveElement()
 {
-    return elementFromJson(d->call(QStringLiteral("activeElement")));
+    return elementFromJson(d->displayState().value(QLatin1String("active")));
 }
 
 HtmlElement DHTMLEdit::elementFromPoint(const QPoint &viewPos)
@@ -536,6 +613,42 @@ void DHTMLEdit::setSnapToGrid(bool on)
     d->snapToGrid = on;
     d->pushState();
     Q_EMIT snapToGridChanged(on);
+}
+
+int DHTMLEdit::scriptCalls() const
+{
+    return d->bridge->callCount();
+}
+
+bool DHTMLEdit::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ChildAdded:
+        // The engine's render widget, which receives the input, comes and goes with loads.
+        if (auto *child = static_cast<QChildEvent *>(event)->child(); child && child->isWidgetType())
+            child->installEventFilter(this);
+        break;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::InputMethod:
+    case QEvent::Drop:
+        d->displayCurrent = false;
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DHTMLEdit::setWatchedCommands(const QStringList &commands)
+{
+    QStringList &watched = watchedCommands();
+    watched.clear();
+    for (const QString &command : commands)
+        watched << command.toUpper();
+    watched.removeDuplicates();
 }
 
 void DHTMLEdit::registerNativeCommand(const QString &name, NativeCommand command)

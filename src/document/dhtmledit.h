@@ -116,6 +116,11 @@ public:
     // Gives the picture with this handle a new source and alternative text (one step).
     void updateImage(quint64 handle, const QString &source, const QString &alternative);
 
+    // The commands whose status every display change reports with it (those the bars and
+    // menus show), for every surface. QueryStatus answers them without asking the page
+    // until a change made through the surface makes the reported state old.
+    static void setWatchedCommands(const QStringList &commands);
+
     // Double-clicks on elements of these tags (upper case) do not run the surface's own
     // double-click action; the ondblclick signal still comes.
     void setDoubleClickCancelledFor(const QStringList &tags);
@@ -142,6 +147,8 @@ Q_SIGNALS:
     void snapToGridChanged(bool on);
 
 private:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    int scriptCalls() const; // round trips to the page so far
     friend struct DHTMLEditTestAccess; // tests look into the editor script's state
 
     // Calls qv.api[function](...args) of the editor script and returns its JSON result

@@ -32,6 +32,7 @@ QJsonValue SurfaceBridge::call(const QString &function, const QJsonArray &args, 
 {
     if (!m_connected)
         return QJsonValue(QJsonValue::Undefined);
+    ++m_calls;
     const int id = m_nextId++;
     Pending pending;
     QEventLoop loop;

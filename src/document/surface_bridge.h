@@ -31,6 +31,8 @@ public:
     // Calls qv.api[function](...args). Undefined when not connected, on a script error
     // (written to the debug log) or after the time-out.
     QJsonValue call(const QString &function, const QJsonArray &args, int timeoutMs);
+    // How many calls went out so far: each is a round trip that holds the caller up.
+    int callCount() const { return m_calls; }
 
     // From the script.
     Q_INVOKABLE void post(const QString &name, const QString &payloadJson);
@@ -48,5 +50,6 @@ private:
     };
     bool m_connected = false;
     int m_nextId = 1;
+    int m_calls = 0;
     QHash<int, Pending *> m_pending;
 };

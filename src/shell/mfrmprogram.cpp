@@ -58,6 +58,7 @@ MfrmProgram::MfrmProgram(QWidget *parent) : QMainWindow(parent)
     setLayoutDirection(Qt::RightToLeft);
     setWindowState(windowState() | Qt::WindowMaximized);
     m_opener = [](const QUrl &url) { QDesktopServices::openUrl(url); };
+    DHTMLEdit::setWatchedCommands(displayedStatuses());
 
     // Client area: the site panel (hidden until asked for) beside the pages.
     auto *client = new QWidget(this);

@@ -57,4 +57,16 @@ QList<const CommandSpec *> commandsInGroup(StatusGroup group)
     return rows;
 }
 
+QStringList displayedStatuses()
+{
+    // The formatting bar's three lists follow these commands too.
+    QStringList names{QStringLiteral("SETFONTNAME"), QStringLiteral("SETFONTSIZE"), QStringLiteral("SETBLOCKFMT")};
+    for (const CommandSpec &c : commandTable()) {
+        if (c.status != StatusGroup::None && c.query)
+            names << QString::fromLatin1(c.query);
+    }
+    names.removeDuplicates();
+    return names;
+}
+
 } // namespace quorvel::shell

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -24,5 +25,9 @@ QList<StateChange> viewStateChanges(int tab);
 
 // The rows whose state follows the surface's status for one group, in table order.
 QList<const CommandSpec *> commandsInGroup(StatusGroup group);
+
+// Every command whose status the bars and menus show, once each: what each display change
+// of the design view reports, so that refreshing them asks the page nothing.
+QStringList displayedStatuses();
 
 } // namespace quorvel::shell

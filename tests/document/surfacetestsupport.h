@@ -13,6 +13,7 @@ struct DHTMLEditTestAccess {
     {
         return surface.callScript(function, args);
     }
+    static int scriptCalls(const DHTMLEdit &surface) { return surface.scriptCalls(); }
 };
 
 // Replaces the surface's page and waits until the surface reports it complete.

@@ -16,6 +16,7 @@
 #include <pagecodec.h>
 #include <pagefiles.h>
 #include <settingsstore.h>
+#include "../document/surfacetestsupport.h"
 #include <tinzel/colorpicker.h>
 
 #include <QAction>
@@ -212,6 +213,39 @@ private Q_SLOTS:
         // Something is selected: the design edit items may cut and copy.
         QVERIFY(action("mnuCut")->isEnabled());
         QVERIFY(action("tbrGeneral_copy")->isEnabled());
+    }
+
+    // Typing in the design view: the display change brings the page's state with it, so
+    // refreshing the bars, the formatting lists and the colour buttons asks the page
+    // nothing, and what they show is the new state.
+    void displayChangeNeedsNoQuestions()
+    {
+        frmMain *form = open(QStringLiteral("<p><b><font size=\"5\">عريض</font></b></p><p>عادي</p>"));
+        QVERIFY(form);
+        QVERIFY(selectBetween(form->DHTML1, QStringLiteral("عريض")));
+        auto *size = w->findChild<QComboBox *>(QStringLiteral("cobSize"));
+        size->setEditText(QStringLiteral("before"));
+        QSignalSpy display(form->DHTML1, &DHTMLEdit::DisplayChanged);
+        input(form)->setFocus();
+        QTest::keyClicks(input(form), QStringLiteral("ab"));
+        QTRY_VERIFY(form->DHTML1->DocumentHTML().contains(QStringLiteral("ab")));
+        QTRY_VERIFY(!display.isEmpty());
+        QTest::qWait(200); // the last display change of the keys has arrived
+
+        const int before = DHTMLEditTestAccess::scriptCalls(*form->DHTML1);
+        w->updateDisplayState(form);
+        QCOMPARE(DHTMLEditTestAccess::scriptCalls(*form->DHTML1), before);
+        QVERIFY(action("tbrEdit_bold")->isChecked());
+        QCOMPARE(size->currentText(), QStringLiteral("5 (18 pt)"));
+        QCOMPARE(form->DHTML1->GetActiveElement().tagName, QStringLiteral("FONT"));
+
+        // A command run through the surface makes the reported state old: the next refresh
+        // asks once, in one call, and shows the command's effect.
+        form->DHTML1->ExecCommand(QStringLiteral("SELECTALL"));
+        const int afterCommand = DHTMLEditTestAccess::scriptCalls(*form->DHTML1);
+        w->RefreshEditBar();
+        QVERIFY(DHTMLEditTestAccess::scriptCalls(*form->DHTML1) - afterCommand <= 1);
+        QVERIFY(!action("tbrEdit_bold")->isChecked()); // bold and normal text selected
     }
 
     void boldButtonBoldsTheSelection()

@@ -28,6 +28,8 @@
 //       ignore every attribute with that prefix. Style them with [data-qv-...] selectors
 //       in an artefact <style>.
 //   qv.emit(name, payload), qv.notifyDisplayChanged()
+//       The display event carries the display state: the watched commands' statuses,
+//       the GET* values of the formatting bar, the selection type, the active element.
 //   qv.state.showDetails, qv.state.snapToGrid, qv.onStateChanged(fn(state))
 //   qv.snap(px) -> px
 //       Used when the user resizes an object with its handles; a module may replace it
@@ -286,9 +288,36 @@
         Promise.resolve().then(function () {
             displayPending = false;
             redrawFrame();
-            qv.emit('display', { title: document.title });
+            qv.emit('display', displayState());
         });
     };
+
+    // Everything the program shows about the page (its bars, menus and status panels)
+    // travels with each display change, so that it never asks for it command by command.
+    let watchedCommands = [];
+    const displayValues = ['GETBLOCKFMT', 'GETFONTNAME', 'GETFONTSIZE', 'GETFORECOLOR', 'GETBACKCOLOR'];
+    qv.api.watch = function (names) {
+        watchedCommands = (names || []).map(n => String(n).toUpperCase());
+        return true;
+    };
+    function displayState() {
+        const statuses = {};
+        for (const name of watchedCommands)
+            statuses[name] = qv.api.status(name);
+        const values = {};
+        for (const name of displayValues) {
+            const result = qv.api.exec(name);
+            values[name] = result.supported ? result.value : null;
+        }
+        return {
+            title: document.title,
+            statuses: statuses,
+            values: values,
+            selectionType: qv.selectionType(),
+            active: qv.snapshot(qv.activeElement()),
+        };
+    }
+    qv.api.displayState = displayState;
 
     const stateHooks = [];
     qv.onStateChanged = function (fn) { stateHooks.push(fn); };
