@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 // The design view: a WYSIWYG editing surface over the web engine, driven by our own
 // editor script. Everything the program does to a page in the design view goes through
@@ -85,6 +86,14 @@ public:
     // Changes through the surface, each one step of the undo history.
     bool setElementAttribute(quint64 handle, const QString &name, const QString &value);
     bool removeElementAttribute(quint64 handle, const QString &name);
+    // Several attributes of one element changed as ONE step of the undo history; a change
+    // without a value removes its attribute. False when the element is gone or a name is
+    // refused (the other changes still apply).
+    struct AttributeChange {
+        QString name;
+        std::optional<QString> value;
+    };
+    bool setElementAttributes(quint64 handle, const QList<AttributeChange> &changes);
     bool setElementInnerHTML(quint64 handle, const QString &html);
     bool setElementOuterHTML(quint64 handle, const QString &html);
     bool setDocumentTitle(const QString &title);
