@@ -14,7 +14,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 // The design view: a WYSIWYG editing surface over the web engine, driven by our own
 // editor script. Everything the program does to a page in the design view goes through
@@ -89,10 +88,7 @@ public:
     // Several attributes of one element changed as ONE step of the undo history; a change
     // without a value removes its attribute. False when the element is gone or a name is
     // refused (the other changes still apply).
-    struct AttributeChange {
-        QString name;
-        std::optional<QString> value;
-    };
+    using AttributeChange = ::AttributeChange;
     bool setElementAttributes(quint64 handle, const QList<AttributeChange> &changes);
     bool setElementInnerHTML(quint64 handle, const QString &html);
     bool setElementOuterHTML(quint64 handle, const QString &html);

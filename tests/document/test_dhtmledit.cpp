@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QWebEnginePage>
 
+#include <algorithm>
+
 namespace {
 
 const QString kHead = QStringLiteral(
