@@ -216,7 +216,7 @@ bool frmProp::SetValue(frmMain &page)
         return false;
     DHTMLEdit *surface = page.DHTML1;
     surface->setElementAttributes(surface->bodyElement().handle,
-                                  attributeChanges(bodyAttributeWrites(values, background)));
+                                  bodyAttributeWrites(values, background));
     writeHeadThroughSource(page, values.title, values.encoding);
     return true;
 }

@@ -4,6 +4,11 @@
 
 namespace quorvel {
 
+AttributeChange changeToText(const QString &name, const QString &text)
+{
+    return {name, text.isEmpty() ? std::nullopt : std::optional<QString>(text)};
+}
+
 PageValues pageValuesOf(const HtmlElement &body, const QString &title, const QByteArray &charset)
 {
     PageValues values;
@@ -26,12 +31,12 @@ AttributeWrites bodyAttributeWrites(const PageValues &values, const std::optiona
 {
     AttributeWrites writes;
     for (size_t i = 0; i < values.colours.size(); ++i)
-        writes.append({QLatin1String(kPageColourAttributes[i]), values.colours[i].attributeText()});
+        writes.append(changeToText(QLatin1String(kPageColourAttributes[i]), values.colours[i].attributeText()));
     if (background)
-        writes.append({QStringLiteral("background"), *background});
-    writes.append({QStringLiteral("bgproperties"), values.fixedBackground ? QStringLiteral("fixed") : QString()});
+        writes.append(changeToText(QStringLiteral("background"), *background));
+    writes.append(changeToText(QStringLiteral("bgproperties"), values.fixedBackground ? QStringLiteral("fixed") : QString()));
     for (size_t i = 0; i < values.margins.size(); ++i)
-        writes.append({QLatin1String(kPageMarginAttributes[i]), values.margins[i]});
+        writes.append(changeToText(QLatin1String(kPageMarginAttributes[i]), values.margins[i]));
     return writes;
 }
 

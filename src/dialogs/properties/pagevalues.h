@@ -3,6 +3,8 @@
 #include "colourfield.h"
 #include "pagehead.h"
 
+#include "htmlelement.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QPair>
@@ -11,13 +13,13 @@
 #include <array>
 #include <optional>
 
-struct HtmlElement;
-
 // What page properties reads from a page and writes back to its body.
 namespace quorvel {
 
-// Attribute changes in the order they are made; an empty value removes the attribute.
-using AttributeWrites = QList<QPair<QString, QString>>;
+// Attribute changes in the order they are made.
+using AttributeWrites = QList<AttributeChange>;
+// A change to the text of a box: an empty text removes the attribute.
+AttributeChange changeToText(const QString &name, const QString &text);
 
 // The body's colour attributes of pic1 to pic5, and what a browser shows when one is
 // absent (the blank page's colours): white page, black text, blue, purple and red links.

@@ -6,15 +6,6 @@
 
 namespace quorvel {
 
-QList<DHTMLEdit::AttributeChange> attributeChanges(const AttributeWrites &writes)
-{
-    QList<DHTMLEdit::AttributeChange> changes;
-    changes.reserve(writes.size());
-    for (const auto &[name, value] : writes)
-        changes.append({name, value.isEmpty() ? std::nullopt : std::optional<QString>(value)});
-    return changes;
-}
-
 std::optional<QString> copyBackgroundPicture(QWidget *parent, const PageFolderSettings &folders,
                                              const QString &file)
 {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "dhtmledit.h"
-#include "pagevalues.h"
 #include "pathlog.h"
 
 #include <QString>
@@ -12,9 +10,6 @@ class QWidget;
 
 // How the property dialogs write to a page.
 namespace quorvel {
-
-// The changes of the surface: an empty value removes its attribute.
-QList<DHTMLEdit::AttributeChange> attributeChanges(const AttributeWrites &writes);
 
 // A picture chosen with Browse, copied into the page's images folder under its own name:
 // the reference the page gets ("images/sky.jpg"). Nothing when it could not be copied; the

@@ -284,7 +284,7 @@ void TablePropertiesDialog::writeProperties(frmMain &page)
             return;
         background = copied.value_or(m_read.background);
     }
-    page.DHTML1->setElementAttributes(m_element, attributeChanges(tableAttributeWrites(values, background)));
+    page.DHTML1->setElementAttributes(m_element, tableAttributeWrites(values, background));
 }
 
 void TablePropertiesDialog::onBrowse()

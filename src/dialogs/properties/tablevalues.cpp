@@ -24,16 +24,16 @@ TableValues tableValuesOf(const HtmlElement &element)
 AttributeWrites tableAttributeWrites(const TableValues &values, const QString &background)
 {
     AttributeWrites writes = {
-        {QStringLiteral("cellpadding"), values.padding},
-        {QStringLiteral("cellspacing"), values.spacing},
-        {QStringLiteral("border"), values.border},
-        {QStringLiteral("height"), values.height},
-        {QStringLiteral("width"), values.width},
-        {QStringLiteral("align"), values.align},
-        {QStringLiteral("background"), background},
+        changeToText(QStringLiteral("cellpadding"), values.padding),
+        changeToText(QStringLiteral("cellspacing"), values.spacing),
+        changeToText(QStringLiteral("border"), values.border),
+        changeToText(QStringLiteral("height"), values.height),
+        changeToText(QStringLiteral("width"), values.width),
+        changeToText(QStringLiteral("align"), values.align),
+        changeToText(QStringLiteral("background"), background),
     };
     for (size_t i = 0; i < values.colours.size(); ++i)
-        writes.append({QLatin1String(kTableColourAttributes[i]), values.colours[i].attributeText()});
+        writes.append(changeToText(QLatin1String(kTableColourAttributes[i]), values.colours[i].attributeText()));
     return writes;
 }
 

@@ -10,8 +10,6 @@
 #include <array>
 #include <optional>
 
-struct HtmlElement;
-
 // What the table and cell properties dialogs read from their element and write back, and
 // the table their new-table mode inserts.
 namespace quorvel {

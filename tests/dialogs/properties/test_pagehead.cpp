@@ -206,8 +206,8 @@ private Q_SLOTS:
         const AttributeWrites writes = bodyAttributeWrites(values, std::nullopt);
         for (int i = 0; i < 5; ++i) {
             QCOMPARE(ColorToText(values.colours[i].colour), shownColours.at(i));
-            QCOMPARE(writes.at(i).first, QLatin1String(kPageColourAttributes[i]));
-            QCOMPARE(writes.at(i).second, writtenColours.at(i));
+            QCOMPARE(writes.at(i).name, QLatin1String(kPageColourAttributes[i]));
+            QCOMPARE(writes.at(i).value.value_or(QString()), writtenColours.at(i));
         }
     }
 
@@ -215,7 +215,7 @@ private Q_SLOTS:
     {
         PageValues values = pageValuesOf(bodyWith({{"bgcolor", "yellow"}}), QString(), "windows-1256");
         values.colours[0].colour = 0x0000FF;
-        QCOMPARE(bodyAttributeWrites(values, std::nullopt).at(0).second, QStringLiteral("#FF0000"));
+        QCOMPARE(bodyAttributeWrites(values, std::nullopt).at(0).value, QStringLiteral("#FF0000"));
     }
 
     void bodyWrites_data()
@@ -244,7 +244,7 @@ private Q_SLOTS:
         const AttributeWrites writes = bodyAttributeWrites(values, box);
         QStringList written;
         for (qsizetype i = 5; i < writes.size(); ++i)
-            written << writes.at(i).first + u'=' + writes.at(i).second;
+            written << writes.at(i).name + u'=' + writes.at(i).value.value_or(QString());
         QCOMPARE(written, tail);
     }
 

@@ -22,9 +22,9 @@ HtmlElement elementWith(const QString &tag, const Attributes &attributes)
 
 QString written(const AttributeWrites &writes, const QString &name)
 {
-    for (const auto &[attr, value] : writes) {
-        if (attr == name)
-            return value;
+    for (const AttributeChange &change : writes) {
+        if (change.name == name)
+            return change.value.value_or(QString());
     }
     return QStringLiteral("<not written>");
 }
@@ -40,8 +40,8 @@ private Q_SLOTS:
     {
         const TableValues values = tableValuesOf(elementWith(QStringLiteral("TABLE"), {}));
         QStringList names;
-        for (const auto &write : tableAttributeWrites(values, QString()))
-            names << write.first;
+        for (const AttributeChange &write : tableAttributeWrites(values, QString()))
+            names << write.name;
         QCOMPARE(names, (QStringList{"cellpadding", "cellspacing", "border", "height", "width", "align", "background",
                                      "bgcolor", "bordercolor", "bordercolordark", "bordercolorlight"}));
     }
