@@ -32,13 +32,6 @@ namespace {
 const QString kNoBackgroundNow = QStringLiteral(
     "لا يمكنك إضافة صورة خلفية الآن .. لتمكين إضافة صورة خلفية للصفحة اذهب إلى قائمة ملف واختر خصائص حفظ الصفحة.");
 
-QPushButton *namedButton(QWidget *parent, const QString &name, const QString &text)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    return button;
-}
-
 } // namespace
 
 frmProp::frmProp(DocumentHost &host, frmMain *page, bool modeless, QWidget *parent)

@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <QValidator>
 
@@ -85,6 +86,13 @@ QLineEdit *namedBox(QWidget *parent, const QString &name, const QString &text)
     auto *box = new QLineEdit(text, parent);
     box->setObjectName(name);
     return box;
+}
+
+QPushButton *namedButton(QWidget *parent, const QString &name, const QString &text)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    return button;
 }
 
 ColorPicker *namedPicker(QWidget *parent, const QString &name, qint32 colour)

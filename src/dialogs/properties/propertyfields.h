@@ -6,6 +6,7 @@ class ColorPicker;
 class QCheckBox;
 class QGridLayout;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 // Behaviours the boxes of the property dialogs share.
@@ -20,6 +21,8 @@ void fillWithOneWhenNotANumber(QLineEdit *box);
 
 // A named one-line box.
 QLineEdit *namedBox(QWidget *parent, const QString &name, const QString &text = QString());
+// A named push button.
+QPushButton *namedButton(QWidget *parent, const QString &name, const QString &text);
 // A named colour picker holding colour (&H00BBGGRR).
 ColorPicker *namedPicker(QWidget *parent, const QString &name, qint32 colour);
 

@@ -31,13 +31,6 @@ bool isTable(PropertiesTarget target)
     return target == PropertiesTarget::Table;
 }
 
-QPushButton *namedButton(QWidget *parent, const QString &name, const QString &text)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    return button;
-}
-
 QCheckBox *transparentBox(QWidget *parent, const QString &name, const QString &colourName)
 {
     auto *box = new QCheckBox(QStringLiteral("شفاف"), parent);
