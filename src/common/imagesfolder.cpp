@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QUrl>
 
 namespace quorvel {
 
@@ -30,6 +32,26 @@ std::optional<ImagesFolder> trustedImagesFolder(const PageFolderSettings &settin
 QString imagesReference(const QString &imagesFolderName, const QString &fileName)
 {
     return imagesFolderName + QLatin1Char('/') + fileName;
+}
+
+ImageSource resolveImageSource(const QString &typed, const QString &pageFolder)
+{
+    const QString text = typed.trimmed();
+    if (text.isEmpty())
+        return {};
+    if (text.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
+        const QString local = QUrl(text).toLocalFile();
+        if (!local.isEmpty())
+            return {ImageSource::LocalFile, QDir::cleanPath(local)};
+    }
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:"));
+    if (scheme.match(text).hasMatch())
+        return {ImageSource::AsWritten, text};
+    if (QDir::isAbsolutePath(text))
+        return {ImageSource::LocalFile, QDir::cleanPath(text)};
+    if (!QDir::isAbsolutePath(pageFolder))
+        return {ImageSource::AsWritten, text};
+    return {ImageSource::LocalFile, QDir::cleanPath(QDir(pageFolder).filePath(text))};
 }
 
 namespace {

@@ -26,6 +26,20 @@ std::optional<ImagesFolder> trustedImagesFolder(const PageFolderSettings &settin
 // How the page refers to a file of its images folder: "images/sky.jpg".
 QString imagesReference(const QString &imagesFolderName, const QString &fileName);
 
+// What a typed or chosen source of a picture, movie or sound names.
+struct ImageSource {
+    enum Kind {
+        Empty,     // nothing typed
+        AsWritten, // an address (http:, data:, ...) or a relative path with no page folder
+        LocalFile, // a file on this machine: `text` is its absolute path
+    };
+    Kind kind = Empty;
+    QString text;
+};
+// "file://" addresses become paths; a relative path is taken from the page's folder, never
+// from the program's current folder.
+ImageSource resolveImageSource(const QString &typed, const QString &pageFolder);
+
 // The outcome of a copy into the images folder.
 struct ImageCopy {
     QString fileName;  // the file's own name

@@ -8,6 +8,7 @@
 #include "formatcolors.h"
 #include "formcommands.h"
 #include "insertcommands.h"
+#include "propertycommands.h"
 #include "pagecommands.h"
 #include "previewprinting.h"
 #include "statusbars.h"
@@ -117,6 +118,7 @@ MfrmProgram::MfrmProgram(QWidget *parent) : QMainWindow(parent)
     provideTemplateCommands(*this);
     provideFormCommands(*this);
     provideInsertCommands(*this);
+    providePropertyCommands(*this);
     buildTimers();
 }
 

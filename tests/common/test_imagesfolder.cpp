@@ -1,5 +1,5 @@
-// The images folder of a page: which path.log settings are trusted, the references the page
-// gets, and the copy of a file into the folder (replacing, never onto itself, failures told).
+// The images folder of a page: which path.log settings are trusted, what a typed source names,
+// and the copy of a file into the folder (replacing, never onto itself, failures told).
 #include "imagesfolder.h"
 
 #include <QDir>
@@ -63,6 +63,41 @@ private Q_SLOTS:
             QCOMPARE(folder->path, trustedPath);
             QCOMPARE(folder->name, imagesName);
         }
+    }
+
+    void sources_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("pageFolder");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << "  " << "/site" << int(ImageSource::Empty) << "";
+        QTest::newRow("file address") << "file:///site/images/sky.jpg" << "/site" << int(ImageSource::LocalFile)
+                                      << "/site/images/sky.jpg";
+        QTest::newRow("file address escaped") << "file:///site/my%20sky.jpg" << "/x" << int(ImageSource::LocalFile)
+                                              << "/site/my sky.jpg";
+        QTest::newRow("absolute path") << "/pictures/./sky.jpg" << "/site" << int(ImageSource::LocalFile)
+                                       << "/pictures/sky.jpg";
+        QTest::newRow("relative to the page") << "images/sky.jpg" << "/site" << int(ImageSource::LocalFile)
+                                              << "/site/images/sky.jpg";
+        QTest::newRow("relative going up") << "../shared/sky.jpg" << "/site/pages" << int(ImageSource::LocalFile)
+                                           << "/site/shared/sky.jpg";
+        QTest::newRow("relative without page folder") << "images/sky.jpg" << "" << int(ImageSource::AsWritten)
+                                                      << "images/sky.jpg";
+        QTest::newRow("web address") << "http://example.com/a.png" << "/site" << int(ImageSource::AsWritten)
+                                     << "http://example.com/a.png";
+        QTest::newRow("data address") << "data:image/png;base64,AA" << "/site" << int(ImageSource::AsWritten)
+                                      << "data:image/png;base64,AA";
+    }
+    void sources()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, pageFolder);
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        const ImageSource source = resolveImageSource(typed, pageFolder);
+        QCOMPARE(int(source.kind), kind);
+        QCOMPARE(source.text, text);
     }
 
     void copyLandsUnderItsOwnName_data()

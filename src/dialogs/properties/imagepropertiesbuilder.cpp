@@ -2,10 +2,7 @@
 
 #include <insertpieces.h>
 
-#include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QUrl>
 
 namespace quorvel {
 
@@ -57,26 +54,6 @@ QString imageDimensionText(const QString &attribute, int shownPixels)
     if (const std::optional<QString> number = int32Text(attribute))
         return *number;
     return QString::number(shownPixels);
-}
-
-ImageSource resolveImageSource(const QString &typed, const QString &pageFolder)
-{
-    const QString text = typed.trimmed();
-    if (text.isEmpty())
-        return {};
-    if (text.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
-        const QString local = QUrl(text).toLocalFile();
-        if (!local.isEmpty())
-            return {ImageSource::LocalFile, QDir::cleanPath(local)};
-    }
-    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:"));
-    if (scheme.match(text).hasMatch())
-        return {ImageSource::AsWritten, text};
-    if (QDir::isAbsolutePath(text))
-        return {ImageSource::LocalFile, QDir::cleanPath(text)};
-    if (!QDir::isAbsolutePath(pageFolder))
-        return {ImageSource::AsWritten, text};
-    return {ImageSource::LocalFile, QDir::cleanPath(QDir(pageFolder).filePath(text))};
 }
 
 SourcePlan planImageSource(const QString &typed, bool changedByUser, const QString &pageFolder)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <htmlelement.h>
+#include <imagesfolder.h>
 
 #include <QList>
 #include <QString>
@@ -8,7 +9,7 @@
 #include <optional>
 
 // What the picture properties dialog computes without a window: whether it edits a
-// picture or inserts one, the alignment list, where a typed source points, and the
+// picture or inserts one, the alignment list, what OK does with the source, and the
 // attribute changes or the tag it writes.
 namespace quorvel {
 
@@ -33,20 +34,6 @@ QString imageDimensionText(const QString &attribute, int shownPixels);
 
 // A typed number as the attribute takes it, when it is a 32-bit integer; nothing otherwise.
 std::optional<QString> int32Text(const QString &typed);
-
-// What the source box names.
-struct ImageSource {
-    enum Kind {
-        Empty,     // nothing typed
-        AsWritten, // an address (http:, data:, ...) or a relative path with no page folder
-        LocalFile, // a file on this machine: `text` is its absolute path
-    };
-    Kind kind = Empty;
-    QString text;
-};
-// "file://" addresses become paths; a relative path is taken from the page's folder, never
-// from the program's current folder.
-ImageSource resolveImageSource(const QString &typed, const QString &pageFolder);
 
 // What OK does with the source.
 struct SourcePlan {

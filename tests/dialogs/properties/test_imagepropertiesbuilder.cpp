@@ -1,5 +1,5 @@
-// The picture properties dialog without a window: the alignment list, the source box's
-// meaning, and the attribute changes and tag that OK writes.
+// The picture properties dialog without a window: the alignment list, what OK does with
+// the source, and the attribute changes and tag that OK writes.
 #include "imagepropertiesbuilder.h"
 
 #include <QFile>
@@ -117,41 +117,6 @@ private Q_SLOTS:
         QFETCH(QString, attribute);
         QFETCH(QString, text);
         QCOMPARE(imageDimensionText(attribute, 96), text);
-    }
-
-    void sources_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("pageFolder");
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("empty") << "  " << "/site" << int(ImageSource::Empty) << "";
-        QTest::newRow("file address") << "file:///site/images/sky.jpg" << "/site" << int(ImageSource::LocalFile)
-                                      << "/site/images/sky.jpg";
-        QTest::newRow("file address escaped") << "file:///site/my%20sky.jpg" << "/x" << int(ImageSource::LocalFile)
-                                              << "/site/my sky.jpg";
-        QTest::newRow("absolute path") << "/pictures/./sky.jpg" << "/site" << int(ImageSource::LocalFile)
-                                       << "/pictures/sky.jpg";
-        QTest::newRow("relative to the page") << "images/sky.jpg" << "/site" << int(ImageSource::LocalFile)
-                                              << "/site/images/sky.jpg";
-        QTest::newRow("relative going up") << "../shared/sky.jpg" << "/site/pages" << int(ImageSource::LocalFile)
-                                           << "/site/shared/sky.jpg";
-        QTest::newRow("relative without page folder") << "images/sky.jpg" << "" << int(ImageSource::AsWritten)
-                                                      << "images/sky.jpg";
-        QTest::newRow("web address") << "http://example.com/a.png" << "/site" << int(ImageSource::AsWritten)
-                                     << "http://example.com/a.png";
-        QTest::newRow("data address") << "data:image/png;base64,AA" << "/site" << int(ImageSource::AsWritten)
-                                      << "data:image/png;base64,AA";
-    }
-    void sources()
-    {
-        QFETCH(QString, typed);
-        QFETCH(QString, pageFolder);
-        QFETCH(int, kind);
-        QFETCH(QString, text);
-        const ImageSource source = resolveImageSource(typed, pageFolder);
-        QCOMPARE(int(source.kind), kind);
-        QCOMPARE(source.text, text);
     }
 
     void sourcePlans_data()
