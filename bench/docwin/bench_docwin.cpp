@@ -1,10 +1,15 @@
 // The document window's speed on generated Arabic pages: opening a page into the design
 // view, and each view switch, as ratios to the floor: a plain QWebEngineView loading the
 // same file. Each of our figures carries a counter "x_floor" (our time / the floor's time).
+// Page properties' OK goes through the source view and back, so its floor is that round
+// trip on the same page: its counter is "x_roundtrip".
 
 #include "dhtmledit.h"
+#include "documenthost.h"
 #include "frmmain.h"
+#include "frmprop.h"
 #include "offlineprofile.h"
+#include "propertydialogs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,7 +18,9 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QLineEdit>
 #include <QMap>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -217,6 +224,74 @@ void BM_SourceToDesign(benchmark::State &state) { switchBenchmark(state, 1, 0); 
 void BM_DesignToPreview(benchmark::State &state) { switchBenchmark(state, 0, 2); }
 void BM_PreviewToDesign(benchmark::State &state) { switchBenchmark(state, 2, 0); }
 
+// Round trips by page size, filled by BM_DesignSourceDesign, which runs first.
+QMap<int, double> &roundTrips()
+{
+    static QMap<int, double> map;
+    return map;
+}
+
+// The floor of page properties: design view to source view and back, as the user does it.
+void BM_DesignSourceDesign(benchmark::State &state)
+{
+    const int size = int(state.range(0));
+    Window window;
+    if (!window.open(pageFile(size))) {
+        state.SkipWithError("the design view did not load the page");
+        return;
+    }
+    window.switchTo(1); // warm-up, not timed
+    window.switchTo(0);
+    double total = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        if (!window.switchTo(1) || !window.switchTo(0))
+            state.SkipWithError("the round trip did not complete");
+        const double elapsed = seconds(timer);
+        state.SetIterationTime(elapsed);
+        total += elapsed;
+    }
+    roundTrips()[size] = total / double(state.iterations());
+}
+
+// Page properties' OK with a new title and page colour, from the click until the design
+// view has the page again; opening the dialog is not timed.
+void BM_PagePropertiesOk(benchmark::State &state)
+{
+    const int size = int(state.range(0));
+    struct Host : DocumentHost {
+        frmMain *form = nullptr;
+        frmMain *activeForm() override { return form; }
+    } host;
+    Window window;
+    host.form = window.form.get();
+    if (!window.open(pageFile(size))) {
+        state.SkipWithError("the design view did not load the page");
+        return;
+    }
+    double total = 0;
+    int round = 0;
+    for (auto _ : state) {
+        auto *dialog = qobject_cast<frmProp *>(quorvel::showPageProperties(host, false));
+        if (!dialog) {
+            state.SkipWithError("no page properties");
+            break;
+        }
+        dialog->txtTitle->setText(QStringLiteral("عنوان %1").arg(++round));
+        QElapsedTimer timer;
+        timer.start();
+        if (!waitFor(window.form->DHTML1, &DHTMLEdit::DocumentComplete, [&] { dialog->cmdOK->click(); }))
+            state.SkipWithError("the page did not come back to its design view");
+        const double elapsed = seconds(timer);
+        state.SetIterationTime(elapsed);
+        total += elapsed;
+    }
+    const double mean = total / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    if (roundTrips().value(size) > 0)
+        state.counters["x_roundtrip"] = mean / roundTrips()[size];
+}
+
 void sizes(benchmark::internal::Benchmark *b)
 {
     b->ArgName("size")->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -231,6 +306,8 @@ BENCHMARK(BM_DesignToSource)->Apply(sizes);
 BENCHMARK(BM_SourceToDesign)->Apply(sizes);
 BENCHMARK(BM_DesignToPreview)->Apply(sizes);
 BENCHMARK(BM_PreviewToDesign)->Apply(sizes);
+BENCHMARK(BM_DesignSourceDesign)->ArgName("size")->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PagePropertiesOk)->ArgName("size")->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char **argv)
 {

@@ -569,6 +569,14 @@ bool DHTMLEdit::removeElementAttribute(quint64 handle, const QString &name)
     return d->call(QStringLiteral("removeAttribute"), {static_cast<double>(handle), name}).toBool();
 }
 
+bool DHTMLEdit::setElementAttributes(quint64 handle, const QList<AttributeChange> &changes)
+{
+    QJsonArray list;
+    for (const AttributeChange &change : changes)
+        list.append(QJsonArray{change.name, change.value ? QJsonValue(*change.value) : QJsonValue(QJsonValue::Null)});
+    return d->call(QStringLiteral("setAttributes"), {static_cast<double>(handle), list}).toBool();
+}
+
 bool DHTMLEdit::setElementInnerHTML(quint64 handle, const QString &html)
 {
     return d->call(QStringLiteral("setInnerHTML"), {static_cast<double>(handle), html}).toBool();

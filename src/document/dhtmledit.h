@@ -85,6 +85,11 @@ public:
     // Changes through the surface, each one step of the undo history.
     bool setElementAttribute(quint64 handle, const QString &name, const QString &value);
     bool removeElementAttribute(quint64 handle, const QString &name);
+    // Several attributes of one element changed as ONE step of the undo history; a change
+    // without a value removes its attribute. False when the element is gone or a name is
+    // refused (the other changes still apply).
+    using AttributeChange = ::AttributeChange;
+    bool setElementAttributes(quint64 handle, const QList<AttributeChange> &changes);
     bool setElementInnerHTML(quint64 handle, const QString &html);
     bool setElementOuterHTML(quint64 handle, const QString &html);
     bool setDocumentTitle(const QString &title);

@@ -5,6 +5,8 @@
 #include <QPair>
 #include <QString>
 
+#include <optional>
+
 // An element of the page as the program sees it: a snapshot taken from the editing
 // surface, plus a handle through which the surface finds the live element again.
 // Snapshots do not follow later edits; ask the surface again when in doubt.
@@ -21,6 +23,13 @@ struct HtmlElement {
     bool isValid() const { return handle != 0; }
     bool hasAttribute(const QString &name) const;
     QString attribute(const QString &name) const; // empty when absent
+};
+
+// One change of an element's attribute: a value sets it, no value removes it.
+struct AttributeChange {
+    QString name;
+    std::optional<QString> value;
+    friend bool operator==(const AttributeChange &, const AttributeChange &) = default;
 };
 
 Q_DECLARE_METATYPE(HtmlElement)

@@ -8,6 +8,7 @@
 #include "formatcolors.h"
 #include "formcommands.h"
 #include "insertcommands.h"
+#include "propertycommands.h"
 #include "pagecommands.h"
 #include "previewprinting.h"
 #include "statusbars.h"
@@ -118,6 +119,7 @@ MfrmProgram::MfrmProgram(QWidget *parent) : QMainWindow(parent)
     provideTemplateCommands(*this);
     provideFormCommands(*this);
     provideInsertCommands(*this);
+    providePropertyCommands(*this);
     buildTimers();
 }
 

@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QWebEnginePage>
 
+#include <algorithm>
+
 namespace {
 
 const QString kHead = QStringLiteral(
@@ -456,6 +458,48 @@ private Q_SLOTS:
         QVERIFY(!surface->element(cell).isValid());
         QVERIFY(!surface->setElementAttribute(cell, QStringLiteral("width"), QStringLiteral("1")));
         QVERIFY(!surface->setElementAttribute(987654, QStringLiteral("width"), QStringLiteral("1")));
+    }
+
+    void attributeListIsOneUndoStep_data()
+    {
+        using Change = DHTMLEdit::AttributeChange;
+        QTest::addColumn<QList<Change>>("changes");
+        QTest::addColumn<bool>("allApplied");
+        QTest::addColumn<QString>("edited");
+        QTest::newRow("set, replace and remove")
+            << QList<Change>{{"alt", QString("سماء")}, {"border", QString("2")}, {"align", std::nullopt},
+                             {"hspace", QString("4")}}
+            << true << "<img id=\"i\" src=\"a.png\" alt=\"سماء\" border=\"2\" hspace=\"4\">";
+        QTest::newRow("empty value kept, missing one removed")
+            << QList<Change>{{"alt", QString()}, {"src", std::nullopt}} << true
+            << "<img id=\"i\" alt=\"\" align=\"left\">";
+        QTest::newRow("quote in a value") << QList<Change>{{"alt", QString("a \"b\"")}} << true
+                                          << "<img id=\"i\" src=\"a.png\" alt=\"a &quot;b&quot;\" align=\"left\">";
+        QTest::newRow("refused name skipped, others applied")
+            << QList<Change>{{"1 bad", QString("x")}, {"border", QString("1")}} << false
+            << "<img id=\"i\" src=\"a.png\" alt=\"old\" align=\"left\" border=\"1\">";
+    }
+    void attributeListIsOneUndoStep()
+    {
+        QFETCH(QList<DHTMLEdit::AttributeChange>, changes);
+        QFETCH(bool, allApplied);
+        QFETCH(QString, edited);
+        load(QStringLiteral("<p><img id=\"i\" src=\"a.png\" alt=\"old\" align=\"left\"></p>"));
+        const quint64 picture = handle(QStringLiteral("i"));
+        // The undo history puts a removed attribute back at the end: the order may change.
+        const auto attributes = [&] {
+            auto list = surface->element(picture).attributes;
+            std::sort(list.begin(), list.end());
+            return list;
+        };
+        const auto original = attributes();
+        QCOMPARE(surface->setElementAttributes(picture, changes), allApplied);
+        QCOMPARE(body(), "<p>" + edited + "</p>");
+        surface->ExecCommand(QStringLiteral("UNDO"));
+        QCOMPARE(attributes(), original);
+        surface->ExecCommand(QStringLiteral("REDO"));
+        QCOMPARE(body(), "<p>" + edited + "</p>");
+        QVERIFY(!surface->setElementAttributes(987654, changes));
     }
 
     void handlesSurviveUndoAndRedo()

@@ -1165,6 +1165,30 @@
         redrawFrame();
         return true;
     };
+    // changes: [[name, value], ...]; a null value removes the attribute. All of them make
+    // one step of the undo history. A name the DOM refuses is skipped (the answer is then
+    // false) and the others still apply.
+    qv.api.setAttributes = function (h, changes) {
+        const el = qv.byHandle(h);
+        if (!el || !Array.isArray(changes))
+            return false;
+        let all = true;
+        qv.step('attributes', function () {
+            for (const change of changes) {
+                try {
+                    const name = String(change[0]);
+                    if (change[1] === null || change[1] === undefined)
+                        el.removeAttribute(name);
+                    else
+                        el.setAttribute(name, String(change[1]));
+                } catch (e) {
+                    all = false;
+                }
+            }
+        });
+        redrawFrame();
+        return all;
+    };
     qv.api.setInnerHTML = function (h, html) {
         const el = qv.byHandle(h);
         if (!el)

@@ -19,6 +19,14 @@ private Q_SLOTS:
                            "Gif(*.gif) (*.gif)", QStringLiteral("جميع الملفات(*.*) (*.*)")};
         QTest::newRow("one kind") << QStringLiteral("ملف فلاش (*.swf)|*.swf")
                                   << QStringList{QStringLiteral("ملف فلاش (*.swf) (*.swf)")};
+        QTest::newRow("video and sound: the caption lists more than the first entry takes")
+            << QStringLiteral("..(*.avi *.mid *.ra *.ram *.rm *.wav *.mov *.mp3)|*.avi;*.mid|avi(*.avi)|*.avi|"
+                              "mid(*.mid)|*.mid|ra(*.ra)|*.ra|ram(*.ram)|*.ram|rm(*.rm)|*.rm|wav(*.wav)|*.wav|"
+                              "mov(*.mov)|*.mov|mp3(*.mp3)|*.mp3|جميع الملفات(*.*)|*.*")
+            << QStringList{"..(*.avi *.mid *.ra *.ram *.rm *.wav *.mov *.mp3) (*.avi *.mid)", "avi(*.avi) (*.avi)",
+                           "mid(*.mid) (*.mid)", "ra(*.ra) (*.ra)", "ram(*.ram) (*.ram)", "rm(*.rm) (*.rm)",
+                           "wav(*.wav) (*.wav)", "mov(*.mov) (*.mov)", "mp3(*.mp3) (*.mp3)",
+                           QStringLiteral("جميع الملفات(*.*) (*.*)")};
         QTest::newRow("two patterns, blanks around them")
             << QStringLiteral("TIFF صور| *.tif ; *.tiff ") << QStringList{QStringLiteral("TIFF صور (*.tif *.tiff)")};
         QTest::newRow("description without patterns left out") << QStringLiteral("a|*.a|b")

@@ -1,0 +1,7 @@
+#include "frmtable.h"
+
+frmTable::frmTable(frmMain *page, QWidget *parent)
+    : TablePropertiesDialog(quorvel::PropertiesTarget::Table, page, parent)
+{
+    setObjectName(QStringLiteral("frmTable"));
+}
