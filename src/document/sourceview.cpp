@@ -65,10 +65,10 @@ SourceView::SourceView(QWidget *parent)
     setFont(font);
 
     connect(document(), &QTextDocument::contentsChange, this, &SourceView::onContentsChange);
-    connect(this, &QPlainTextEdit::selectionChanged, this, &SourceView::emitEditState);
-    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &SourceView::emitEditState);
+    connect(this, &QPlainTextEdit::selectionChanged, this, &SourceView::announceEditState);
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &SourceView::announceEditState);
     if (QClipboard *clipboard = QGuiApplication::clipboard())
-        connect(clipboard, &QClipboard::dataChanged, this, &SourceView::emitEditState);
+        connect(clipboard, &QClipboard::dataChanged, this, &SourceView::announceEditState);
 }
 
 SourceView::~SourceView() = default;
@@ -304,7 +304,7 @@ bool SourceView::canPaste()
     return clipboard && !clipboard->text().isEmpty();
 }
 
-void SourceView::emitEditState()
+void SourceView::announceEditState()
 {
     Q_EMIT editStateChanged(hasSelectedText(), canPaste());
 }

@@ -90,6 +90,9 @@ public:
     bool hasSelectedText() const;
     // The clipboard holds a non-empty text (what the paste button follows).
     static bool canPaste();
+    // Sends editStateChanged with the state as it is now (for a window that comes to the
+    // front, whose buttons must follow its own selection).
+    void announceEditState();
 
 Q_SIGNALS:
     // At every change of the selection or caret, and when the clipboard changes: whether
@@ -108,7 +111,6 @@ private:
     bool colourSlices(const QString &text, const std::array<QColor, 4> &sourceColors,
                       QProgressBar *progress, int progressFrom);
     void onContentsChange(int position, int removed, int added);
-    void emitEditState();
     // Gives the lines in sight their colours, if they changed.
     void applyVisibleColours();
     bool applyColours(const QTextBlock &block, QList<QTextLayout::FormatRange> &scratch);

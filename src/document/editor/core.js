@@ -322,6 +322,7 @@
     const TYPING = new Set(['insertText', 'insertCompositionText', 'insertReplacementText',
         'deleteContentBackward', 'deleteContentForward', 'deleteWordBackward', 'deleteWordForward']);
     let typingCaret = null;   // where the caret was after the last typing
+    let changes = 0;          // steps recorded, undone and redone since the page loaded
     function caretNow() {
         const sel = getSelection();
         return sel.rangeCount ? { node: sel.focusNode, offset: sel.focusOffset } : null;
@@ -353,6 +354,7 @@
     function pushStep(label, entries) {
         if (!entries.length)
             return;
+        ++changes;
         if (label === 'typing' && typingOpen && undoStack.length
                 && undoStack[undoStack.length - 1].label === 'typing')
             undoStack[undoStack.length - 1].entries.push(...entries);
@@ -457,6 +459,7 @@
                 observer.takeRecords();
         }
         to.push(step);
+        ++changes;
         typingOpen = false;
         caretAfterChange(step.entries);
         qv.notifyDisplayChanged();
@@ -501,6 +504,11 @@
             typingOpen = false;
             qv.notifyDisplayChanged();
         }
+    };
+
+    qv.api.changeCount = function () {
+        flushUserRecords();
+        return changes;
     };
 
     qv.api.undoDepth = function () {
