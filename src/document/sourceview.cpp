@@ -265,15 +265,17 @@ void SourceView::replaceSelection(const QString &text, bool selectInserted)
 
 void SourceView::cut()
 {
+    if (!hasSelectedText())
+        return;
     copy();
-    if (hasSelectedText())
-        replaceSelection(QString());
+    replaceSelection(QString());
 }
 
 void SourceView::copy()
 {
+    // Copying nothing would throw away what the user put on the clipboard.
     QClipboard *clipboard = QGuiApplication::clipboard();
-    if (!clipboard)
+    if (!clipboard || !hasSelectedText())
         return;
     clipboard->clear();
     clipboard->setText(selText());

@@ -79,9 +79,9 @@ public:
     void replaceSelection(const QString &text, bool selectInserted = false);
     void insertAtCaret(const QString &text) { replaceSelection(text); }
 
-    // The source-view edit commands of the main window. Unlike the editor's own keyboard
-    // cut and copy, these also act on an empty selection (the clipboard then holds an
-    // empty text). They hide QPlainTextEdit's slots of the same names on purpose.
+    // The source-view edit commands of the main window, with the selection as plain text.
+    // They hide QPlainTextEdit's slots of the same names on purpose. With nothing
+    // selected, cut and copy leave the clipboard as it is.
     void cut();             // clipboard cleared, selected text into it, selection removed
     void copy();            // clipboard cleared, selected text into it
     void paste();           // the clipboard's text in place of the selection; no text: nothing
