@@ -433,6 +433,14 @@ qint64 DHTMLEdit::SaveDocument(const QString &path)
     return 0;
 }
 
+DHTMLEdit::ChangeMark DHTMLEdit::changeMark()
+{
+    const QJsonValue edits = d->call(QStringLiteral("changeCount"));
+    if (!d->loaded || !edits.isDouble())
+        return {};
+    return {d->generation, qint64(edits.toDouble())};
+}
+
 QString DHTMLEdit::DocumentTitle()
 {
     return d->call(QStringLiteral("documentTitle")).toString();

@@ -48,6 +48,18 @@ public:
     bool setDocumentHTML(const QString &html);
     qint64 LoadDocument(const QString &path); // 0 or an error number; decoded in the page's charset
     qint64 SaveDocument(const QString &path); // 0 or an error number; atomic, page's own charset
+    // The state of the page at one moment: two equal marks mean the same document with no
+    // edit, undo or redo between them. A mark the page could not give equals no mark.
+    struct ChangeMark {
+        quint64 document = 0;
+        qint64 edits = -1;
+        bool isValid() const { return edits >= 0; }
+        bool operator==(const ChangeMark &other) const
+        {
+            return isValid() && document == other.document && edits == other.edits;
+        }
+    };
+    ChangeMark changeMark();
     QString DocumentTitle();
     // The title as the page last reported it with a display change: no question to the
     // page, so it can be read at any time (the status bar reads it ten times a second).

@@ -37,6 +37,10 @@ public:
     // A click directly in a cell (enable) or on an element inside one (disable).
     virtual void cellClicked(frmMain * /*form*/, const HtmlElement & /*cell*/, bool /*enable*/) {}
 
+    // The source view's selection or the clipboard changed: whether cut, copy and delete
+    // (something selected) and paste (text on the clipboard) can act.
+    virtual void sourceEditStateChanged(frmMain * /*form*/, bool /*hasSelection*/, bool /*canPaste*/) {}
+
     // Opens an address or file with the desktop's default handler.
     virtual void openExternally(const QUrl & /*url*/) {}
 

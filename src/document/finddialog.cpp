@@ -1,6 +1,7 @@
 #include "finddialog.h"
 
 #include "dhtmledit.h"
+#include "modeless.h"
 #include "surfacedialogmodel.h"
 
 #include <QCheckBox>
@@ -37,12 +38,11 @@ FindDialog::FindDialog(DHTMLEdit *surface)
 
 FindDialog *FindDialog::showFor(DHTMLEdit *surface)
 {
-    FindDialog *dialog = surface->findChild<FindDialog *>(QString(), Qt::FindDirectChildrenOnly);
+    // Kept between uses, so that it opens again with the last search.
+    auto *dialog = quorvel::showModeless<FindDialog>(
+        surface, [surface] { return new FindDialog(surface); }, quorvel::OnClose::Hide);
     if (!dialog)
-        dialog = new FindDialog(surface);
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
+        return nullptr;
     dialog->m_text->setFocus();
     dialog->m_text->selectAll();
     return dialog;

@@ -76,6 +76,10 @@ frmMain::frmMain(DocumentHost *host, QWidget *parent)
     m_designEvents = new DesignEvents(this);
     connect(DHTML1, &DHTMLEdit::DocumentComplete, this, &frmMain::onDocumentComplete);
     connect(SSTab1, &QTabWidget::currentChanged, this, &frmMain::onTabChanged);
+    connect(m_sourceView, &SourceView::editStateChanged, this, [this](bool hasSelection, bool canPaste) {
+        if (m_host)
+            m_host->sourceEditStateChanged(this, hasSelection, canPaste);
+    });
     DHTML1->Refresh();
 }
 
@@ -183,8 +187,11 @@ void frmMain::setPagePath(const QString &path)
 {
     m_pagePath = path;
     const QString temporary = quorvel::temporaryFileOf(path);
-    if (!m_temporaryFile.isEmpty() && m_temporaryFile != temporary)
-        removeTemporaryFile(m_temporaryFile); // the page moved: its old temporary file goes
+    if (m_temporaryFile != temporary) {
+        if (!m_temporaryFile.isEmpty())
+            removeTemporaryFile(m_temporaryFile); // the page moved: its old temporary file goes
+        m_temporaryCurrent = false;
+    }
     m_temporaryFile = temporary;
 }
 
@@ -227,6 +234,8 @@ void frmMain::removeTemporaryFile(const QString &path)
 {
     if (m_madeTemporaryFiles.remove(path))
         QFile::remove(path);
+    if (path == m_temporaryFile)
+        m_temporaryCurrent = false;
 }
 
 void frmMain::discardTemporaryFile()
@@ -234,14 +243,22 @@ void frmMain::discardTemporaryFile()
     for (const QString &path : std::as_const(m_madeTemporaryFiles))
         QFile::remove(path);
     m_madeTemporaryFiles.clear();
+    m_temporaryCurrent = false;
 }
 
 bool frmMain::CreateTMP()
 {
-    if (!quorvel::writePageFile(m_temporaryFile, m_sourceView->sourceText()))
-        return false;
-    rememberTemporaryFile(m_temporaryFile);
-    return true;
+    m_temporaryCurrent = quorvel::writePageFile(m_temporaryFile, m_sourceView->sourceText());
+    if (m_temporaryCurrent)
+        rememberTemporaryFile(m_temporaryFile);
+    return m_temporaryCurrent;
+}
+
+QString frmMain::handedPage() const
+{
+    // The source view's changes until the design view takes them in; else the design
+    // view holds the page.
+    return m_sourceChanges ? *m_sourceChanges : DHTML1->DocumentHTML();
 }
 
 QString frmMain::shownText() const
@@ -253,7 +270,9 @@ QString frmMain::shownText() const
         return m_sourceView->sourceText();
     default: {
         quorvel::DecodedPage page;
-        return quorvel::readPageFile(m_temporaryFile, &page) ? page.text : QString();
+        if (m_temporaryCurrent && quorvel::readPageFile(m_temporaryFile, &page))
+            return page.text;
+        return handedPage();
     }
     }
 }
@@ -274,7 +293,9 @@ void frmMain::onTabChanged(int newTab)
     const View previous = m_shownView;
     m_shownView = quorvel::viewOfTab(newTab);
     if (previous == View::Design)
-        saveDesignToTemporary();
+        leaveDesign();
+    else if (previous == View::Source)
+        leaveSource();
     if (!self)
         return;
     switch (m_shownView) {
@@ -285,35 +306,73 @@ void frmMain::onTabChanged(int newTab)
         enterSource();
         break;
     case View::Preview:
-        enterPreview(previous);
+        enterPreview();
         break;
     default:
         break;
     }
 }
 
-void frmMain::saveDesignToTemporary()
+void frmMain::leaveDesign()
 {
+    // The design view holds the page: what it is now is what the other views show.
+    m_sourceChanges.reset();
+    m_designLeft = DHTML1->changeMark();
     const qint64 error = DHTML1->SaveDocument(m_temporaryFile);
-    if (error == 0) {
+    m_temporaryCurrent = error == 0;
+    if (error == 0)
         rememberTemporaryFile(m_temporaryFile);
-    } else if (error == DHTMLEdit::ErrFileAccess) {
-        quorvel::showMessage(this, {QMessageBox::Warning,
-                                    QStringLiteral("خطأ رقم: ") + QString::number(error)
-                                        + QStringLiteral(" خطأ في حفظ الملف"),
-                                    QString()});
+    else if (error == DHTMLEdit::ErrFileAccess)
+        warnTemporaryNotWritten();
+}
+
+void frmMain::leaveSource()
+{
+    const QString text = m_sourceView->sourceText();
+    if (text != m_sourceAsShown)
+        m_sourceChanges = text;
+    if (!CreateTMP())
+        warnTemporaryNotWritten();
+}
+
+void frmMain::warnTemporaryNotWritten()
+{
+    quorvel::showMessage(this, {QMessageBox::Warning,
+                                QStringLiteral("خطأ رقم: ") + QString::number(DHTMLEdit::ErrFileAccess)
+                                    + QStringLiteral(" خطأ في حفظ الملف"),
+                                QString()});
+}
+
+bool frmMain::designHoldsPage()
+{
+    // Nothing was changed in the source, and nothing changed the design view meanwhile.
+    return !m_sourceChanges && m_designLeft.isValid() && DHTML1->changeMark() == m_designLeft;
+}
+
+qint64 frmMain::loadDesign()
+{
+    if (m_temporaryCurrent) {
+        const qint64 error = DHTML1->LoadDocument(m_temporaryFile);
+        if (error != DHTMLEdit::ErrFileAccess)
+            return error;
     }
+    // The temporary file could not carry the page: the text goes in directly.
+    return DHTML1->setDocumentHTML(handedPage()) ? 0 : DHTMLEdit::ErrHtmlRefused;
 }
 
 void frmMain::enterDesign(View previous)
 {
     QPointer<frmMain> self(this);
-    // Coming from the source view the text must reach the design view through the
-    // temporary file; a text that cannot be written there cannot be loaded either.
-    const bool written = previous != View::Source || CreateTMP();
-    const qint64 error = written ? DHTML1->LoadDocument(m_temporaryFile) : DHTMLEdit::ErrFileAccess;
-    if (!self || error == 0)
+    // A look at the source that changed nothing: the design view stays as it was.
+    if (designHoldsPage())
         return;
+    const qint64 error = loadDesign();
+    if (!self)
+        return;
+    if (error == 0) {
+        m_sourceChanges.reset();
+        return;
+    }
     if (previous == View::Source || error == DHTMLEdit::ErrHtmlRefused) {
         quorvel::showMessage(this, {QMessageBox::Warning, QStringLiteral("يوجد نص كود هتمل غير صحيح"),
                                     QString()});
@@ -346,8 +405,9 @@ void frmMain::returnToSource(bool keepText)
 void frmMain::loadSourceFromTemporary()
 {
     quorvel::DecodedPage page;
-    if (quorvel::readPageFile(m_temporaryFile, &page))
-        rt1->setPlainText(withNewlines(page.text));
+    const bool read = m_temporaryCurrent && quorvel::readPageFile(m_temporaryFile, &page);
+    rt1->setPlainText(withNewlines(read ? page.text : handedPage()));
+    m_sourceAsShown = m_sourceView->sourceText();
 }
 
 void frmMain::enterSource()
@@ -359,6 +419,7 @@ void frmMain::enterSource()
         return;
     colourSource();
     selectClickedText();
+    m_sourceView->announceEditState();
 }
 
 void frmMain::colourSource()
@@ -379,10 +440,8 @@ void frmMain::selectClickedText()
     m_sourceView->setSel(int(span.start), int(span.length));
 }
 
-void frmMain::enterPreview(View previous)
+void frmMain::enterPreview()
 {
-    if (previous == View::Source)
-        CreateTMP();
     m_previewPage->showFile(m_temporaryFile);
 }
 
@@ -407,6 +466,7 @@ void frmMain::Activate()
         return;
     if (m_host) {
         m_host->applyViewState(SSTab1->currentIndex());
+        m_sourceView->announceEditState(); // the source buttons follow this window's selection
         DHTML1->setShowDetails(m_host->detailChecked());
         m_host->refreshStatusBars();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dhtmledit.h"
 #include "htmlelement.h"
 #include "pathlog.h"
 #include "view.h"
@@ -9,8 +10,8 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
-class DHTMLEdit;
 class DesignEvents;
 class DocumentHost;
 class PreviewPage;
@@ -134,12 +135,17 @@ protected:
 private:
     void buildViews();
     void onTabChanged(int newTab);
-    void saveDesignToTemporary();
+    void leaveDesign();
+    void leaveSource();
+    void warnTemporaryNotWritten();
     void enterDesign(quorvel::View previous);
+    bool designHoldsPage();
+    qint64 loadDesign();
     void enterSource();
-    void enterPreview(quorvel::View previous);
+    void enterPreview();
     void returnToSource(bool keepText);
     void loadSourceFromTemporary();
+    QString handedPage() const;
     void colourSource();
     void selectClickedText();
     void onDocumentComplete();
@@ -164,5 +170,15 @@ private:
     SourceView *m_sourceView = nullptr;
     std::array<qint32, 4> SourceColors{};
     QSet<QString> m_madeTemporaryFiles;  // temporary files this window wrote
+
+    // How the page goes from view to view. The temporary file carries it while it can be
+    // written and read; when it cannot, the next view takes the text from the one before,
+    // so that no edit is lost. A look at the source that changes nothing keeps the design
+    // view as it was (its undo history, selection and scroll position).
+    bool m_temporaryCurrent = false;        // the temporary file holds the page as handed on
+    std::optional<QString> m_sourceChanges; // the source text, once changed there, until the
+                                            // design view takes it in
+    QString m_sourceAsShown;                // the source text as the source view was entered
+    DHTMLEdit::ChangeMark m_designLeft;     // the design view's state when it was left
     bool m_showingSubWindow = false;
 };

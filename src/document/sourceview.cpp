@@ -65,10 +65,10 @@ SourceView::SourceView(QWidget *parent)
     setFont(font);
 
     connect(document(), &QTextDocument::contentsChange, this, &SourceView::onContentsChange);
-    connect(this, &QPlainTextEdit::selectionChanged, this, &SourceView::emitEditState);
-    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &SourceView::emitEditState);
+    connect(this, &QPlainTextEdit::selectionChanged, this, &SourceView::announceEditState);
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &SourceView::announceEditState);
     if (QClipboard *clipboard = QGuiApplication::clipboard())
-        connect(clipboard, &QClipboard::dataChanged, this, &SourceView::emitEditState);
+        connect(clipboard, &QClipboard::dataChanged, this, &SourceView::announceEditState);
 }
 
 SourceView::~SourceView() = default;
@@ -265,15 +265,17 @@ void SourceView::replaceSelection(const QString &text, bool selectInserted)
 
 void SourceView::cut()
 {
+    if (!hasSelectedText())
+        return;
     copy();
-    if (hasSelectedText())
-        replaceSelection(QString());
+    replaceSelection(QString());
 }
 
 void SourceView::copy()
 {
+    // Copying nothing would throw away what the user put on the clipboard.
     QClipboard *clipboard = QGuiApplication::clipboard();
-    if (!clipboard)
+    if (!clipboard || !hasSelectedText())
         return;
     clipboard->clear();
     clipboard->setText(selText());
@@ -304,7 +306,7 @@ bool SourceView::canPaste()
     return clipboard && !clipboard->text().isEmpty();
 }
 
-void SourceView::emitEditState()
+void SourceView::announceEditState()
 {
     Q_EMIT editStateChanged(hasSelectedText(), canPaste());
 }

@@ -79,9 +79,9 @@ public:
     void replaceSelection(const QString &text, bool selectInserted = false);
     void insertAtCaret(const QString &text) { replaceSelection(text); }
 
-    // The source-view edit commands of the main window. Unlike the editor's own keyboard
-    // cut and copy, these also act on an empty selection (the clipboard then holds an
-    // empty text). They hide QPlainTextEdit's slots of the same names on purpose.
+    // The source-view edit commands of the main window, with the selection as plain text.
+    // They hide QPlainTextEdit's slots of the same names on purpose. With nothing
+    // selected, cut and copy leave the clipboard as it is.
     void cut();             // clipboard cleared, selected text into it, selection removed
     void copy();            // clipboard cleared, selected text into it
     void paste();           // the clipboard's text in place of the selection; no text: nothing
@@ -90,6 +90,9 @@ public:
     bool hasSelectedText() const;
     // The clipboard holds a non-empty text (what the paste button follows).
     static bool canPaste();
+    // Sends editStateChanged with the state as it is now (for a window that comes to the
+    // front, whose buttons must follow its own selection).
+    void announceEditState();
 
 Q_SIGNALS:
     // At every change of the selection or caret, and when the clipboard changes: whether
@@ -108,7 +111,6 @@ private:
     bool colourSlices(const QString &text, const std::array<QColor, 4> &sourceColors,
                       QProgressBar *progress, int progressFrom);
     void onContentsChange(int position, int removed, int added);
-    void emitEditState();
     // Gives the lines in sight their colours, if they changed.
     void applyVisibleColours();
     bool applyColours(const QTextBlock &block, QList<QTextLayout::FormatRange> &scratch);

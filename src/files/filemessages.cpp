@@ -8,6 +8,11 @@ QString openErrorMessage(qint64 errorNumber, const QString &description)
         + QString::number(errorNumber) + QLatin1Char(' ') + description;
 }
 
+QString replaceFileQuestion(const QString &name)
+{
+    return QStringLiteral("الملف ") + name + QStringLiteral(" موجود. هل تريد استبداله؟");
+}
+
 QString saveErrorMessage(const QString &path, const QString &reason)
 {
     return QStringLiteral("تعذر حفظ الملف ") + path + QStringLiteral(": ") + reason;

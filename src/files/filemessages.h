@@ -12,6 +12,8 @@ inline constexpr auto kMsgNoFileToOpen = " يجب اختيار ملف لفتحه
 
 // "خطأ في فتح الملف", a line break, "رقم الخطأ: " + number + " " + description.
 QString openErrorMessage(qint64 errorNumber, const QString &description);
+// "الملف " + name + " موجود. هل تريد استبداله؟": saving over another file.
+QString replaceFileQuestion(const QString &name);
 // "تعذر حفظ الملف " + path + ": " + reason.
 QString saveErrorMessage(const QString &path, const QString &reason);
 

@@ -21,7 +21,6 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QHash>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPointer>
@@ -42,18 +41,12 @@ QWidget *dialogParent(DocumentHost &host)
     return area ? area->window() : nullptr;
 }
 
+// One window of each page-file dialog per main window: a second opening brings the open
+// one up again. Keyed by the host, which every page-file dialog acts for.
 template<typename Dialog>
-void showFresh(DocumentHost &host)
+void showPageFileDialog(DocumentHost &host)
 {
-    // Keyed by the host, which every page-file dialog acts for.
     showModeless<Dialog>(&host, [&host] { return new Dialog(host, dialogParent(host)); });
-}
-
-// The open dialog lives on, hidden, between uses: one per main window.
-QHash<DocumentHost *, QPointer<frmopen>> &openDialogs()
-{
-    static QHash<DocumentHost *, QPointer<frmopen>> dialogs;
-    return dialogs;
 }
 
 } // namespace
@@ -148,14 +141,14 @@ void Save(DocumentHost &host)
     if (form->hasFile())
         savePageInPlace(*form);
     else
-        showFresh<frmsave>(host);
+        showPageFileDialog<frmsave>(host);
 }
 
 void SaveAs(DocumentHost &host)
 {
     if (!host.activeForm())
         return;
-    showFresh<frmsaveas>(host);
+    showPageFileDialog<frmsaveas>(host);
 }
 
 bool applyPathLog(frmMain &form, const QString &folder)
@@ -169,22 +162,18 @@ bool applyPathLog(frmMain &form, const QString &folder)
 
 void showNewPageDialog(DocumentHost &host)
 {
-    showFresh<Form1>(host);
+    showPageFileDialog<Form1>(host);
 }
 
 void showSaveSettingsDialog(DocumentHost &host)
 {
-    showFresh<Form2>(host);
+    showPageFileDialog<Form2>(host);
 }
 
 void showOpenDialog(DocumentHost &host)
 {
-    QPointer<frmopen> &dialog = openDialogs()[&host];
-    if (!dialog)
-        dialog = new frmopen(host, dialogParent(host));
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
+    // Hidden, not closed, after an open: it comes back with the same folder and file.
+    showPageFileDialog<frmopen>(host);
 }
 
 frmMain *openRecentPage(DocumentHost &host, const QString &path)

@@ -11,6 +11,7 @@
 #include "savetarget.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -52,8 +53,21 @@ void PageSaveDialog::onSave()
         quorvel::showPlainMessage(this, QString::fromUtf8(quorvel::kMsgNoFileName));
         return;
     }
-    m_browser->computeTargetPath();
+    const QString target = m_browser->computeTargetPath();
+    // Another file of that name is the user's own work: replaced only when they say so.
+    if (replacesAnotherFile(target)
+        && !quorvel::askYesNo(this, quorvel::replaceFileQuestion(QFileInfo(target).fileName())))
+        return;
     // A page that could not be written keeps the dialog open to choose another place.
     if (commit())
         accept();
+}
+
+bool PageSaveDialog::replacesAnotherFile(const QString &target) const
+{
+    const QFileInfo file(target);
+    if (!file.exists() || file.isDir()) // a folder is not replaced: the write reports it
+        return false;
+    const frmMain *form = m_host.activeForm();
+    return !form || !form->hasFile() || file.absoluteFilePath() != QFileInfo(form->pagePath()).absoluteFilePath();
 }

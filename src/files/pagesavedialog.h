@@ -29,6 +29,8 @@ protected:
 
 private:
     void onSave();
+    // The target is a file other than the page's own.
+    bool replacesAnotherFile(const QString &target) const;
 
     DocumentHost &m_host;
     PageFolderBrowser *m_browser = nullptr;

@@ -8,7 +8,6 @@
 #include <frmmain.h>
 
 #include <QAction>
-#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTabWidget>
@@ -66,7 +65,7 @@ void CommandDispatcher::viewEdit(const CommandSpec &c)
             form->DHTML1->ExecCommand(designCommandOf(*op));
         break;
     case SourceView:
-        runSourceEdit(*op, form->rt1, QGuiApplication::clipboard());
+        runSourceEdit(*op, form->sourceView());
         break;
     default:
         break;
@@ -78,7 +77,7 @@ void CommandDispatcher::sourceEdit(const CommandSpec &c)
     frmMain *form = m.activeForm();
     const auto op = editOpFromName(QString::fromLatin1(c.arg));
     if (form && op)
-        runSourceEdit(*op, form->rt1, QGuiApplication::clipboard());
+        runSourceEdit(*op, form->sourceView());
 }
 
 void CommandDispatcher::toggle(const CommandSpec &c)

@@ -187,8 +187,9 @@ constexpr CommandSpec kCommands[] = {
     {.name = "checkupdate", .parent = "mnuHelp_Top", .kind = Own, .caption = "موقع البرنامج..",
      .arg = "webSite"},
 
-    // The design view's pop-up menu.
-    {.name = "mnuExt", .parent = nullptr, .kind = TopMenu, .caption = "", .flags = PopupOnly},
+    // The design view's pop-up menu; outside the design view its shortcuts do nothing.
+    {.name = "mnuExt", .parent = nullptr, .kind = TopMenu, .caption = "", .flags = PopupOnly,
+     .enabledIn = "EDDD"},
     {.name = "extCut", .parent = "mnuExt", .kind = ViewEdit, .caption = "قص", .arg = "Cut",
      .status = SG::ContextMenu, .query = "CUT"},
     {.name = "extCopy", .parent = "mnuExt", .kind = ViewEdit, .caption = "نسخ", .arg = "Copy",
@@ -245,7 +246,8 @@ constexpr CommandSpec kCommands[] = {
      .arg = "HYPERLINK", .shortcut = "Ctrl+U"},
 
     // Toolbar of file and edit buttons. The source-view buttons stand in for their design
-    // neighbours while the source view is shown.
+    // neighbours while the source view is shown; the source box's selection and the
+    // clipboard enable them.
     {.name = "tbrGeneral", .parent = nullptr, .kind = Toolbar, .caption = ""},
     {.name = "tbrGeneral_new", .parent = "tbrGeneral", .kind = Provided, .caption = "جديد",
      .arg = "NewBlankPage", .icon = "document-new", .picture = "new", .flags = RefreshBefore},
@@ -258,26 +260,26 @@ constexpr CommandSpec kCommands[] = {
      .icon = "edit-cut", .picture = "cut", .flags = RefreshBefore | RefreshAfter, .status = SG::EditBar,
      .query = "CUT", .enabledIn = "--DD", .shownIn = "SHS-"},
     {.name = "tbrGeneral_cutSource", .parent = "tbrGeneral", .kind = SourceEdit, .caption = "قص ",
-     .arg = "Cut", .icon = "edit-cut", .picture = "cut", .flags = RefreshBefore | HiddenAtStart, .enabledIn = "-E-D",
+     .arg = "Cut", .icon = "edit-cut", .picture = "cut", .flags = RefreshBefore | HiddenAtStart, .enabledIn = "---D",
      .shownIn = "HSH-"},
     {.name = "tbrGeneral_copy", .parent = "tbrGeneral", .kind = Component, .caption = "نسخ", .arg = "COPY",
      .icon = "edit-copy", .picture = "copy", .flags = RefreshBefore | RefreshAfter, .status = SG::EditBar,
      .query = "COPY", .enabledIn = "--DD", .shownIn = "SHS-"},
     {.name = "tbrGeneral_copySource", .parent = "tbrGeneral", .kind = SourceEdit, .caption = "نسخ ",
-     .arg = "Copy", .icon = "edit-copy", .picture = "copy", .flags = RefreshBefore | HiddenAtStart, .enabledIn = "-E-D",
+     .arg = "Copy", .icon = "edit-copy", .picture = "copy", .flags = RefreshBefore | HiddenAtStart, .enabledIn = "---D",
      .shownIn = "HSH-"},
     {.name = "tbrGeneral_paste", .parent = "tbrGeneral", .kind = Component, .caption = "لصق", .arg = "PASTE",
      .icon = "edit-paste", .picture = "paste", .flags = RefreshBefore | RefreshAfter, .status = SG::EditBar,
      .query = "PASTE", .enabledIn = "--DD", .shownIn = "SHS-"},
     {.name = "tbrGeneral_pasteSource", .parent = "tbrGeneral", .kind = SourceEdit, .caption = "لصق ",
-     .arg = "Paste", .icon = "edit-paste", .picture = "paste", .flags = RefreshBefore | HiddenAtStart, .enabledIn = "-E-D",
+     .arg = "Paste", .icon = "edit-paste", .picture = "paste", .flags = RefreshBefore | HiddenAtStart, .enabledIn = "---D",
      .shownIn = "HSH-"},
     {.name = "tbrGeneral_delete", .parent = "tbrGeneral", .kind = Component, .caption = "حذف",
      .arg = "DELETE", .icon = "edit-delete", .picture = "delete", .flags = RefreshBefore | RefreshAfter,
      .status = SG::EditBar, .query = "DELETE", .enabledIn = "--DD", .shownIn = "SHS-"},
     {.name = "tbrGeneral_deleteSource", .parent = "tbrGeneral", .kind = SourceEdit, .caption = "حذف ",
      .arg = "Delete", .icon = "edit-delete", .picture = "delete", .flags = RefreshBefore | HiddenAtStart,
-     .enabledIn = "-E-D", .shownIn = "HSH-"},
+     .enabledIn = "---D", .shownIn = "HSH-"},
     {.name = "tbrGeneral_sep2", .parent = "tbrGeneral", .kind = Separator, .caption = ""},
     {.name = "tbrGeneral_undo", .parent = "tbrGeneral", .kind = Component, .caption = "تراجع", .arg = "UNDO",
      .icon = "edit-undo", .picture = "undo", .flags = RefreshBefore | DesignViewOnly, .status = SG::EditBar,

@@ -41,6 +41,8 @@ void CommandUi::build(QMainWindow *window, const WidgetFactory &widgetsFor)
     for (const CommandSpec &c : commandTable()) {
         if (c.kind != Kind::Separator && c.kind != Kind::Widgets)
             m_wanted.insert(&c, !c.has(DisabledAtStart));
+        if (c.parent)
+            m_held[QString::fromLatin1(c.parent)].append(&c);
     }
     refreshAvailability();
 }
@@ -153,17 +155,36 @@ bool CommandUi::isAvailable(const CommandSpec &c) const
     return true;
 }
 
+bool CommandUi::isUsable(const CommandSpec &c) const
+{
+    if (!m_wanted.value(&c, true) || !isAvailable(c))
+        return false;
+    const CommandSpec *holder = c.parent ? findCommand(QString::fromLatin1(c.parent)) : nullptr;
+    return !holder || isUsable(*holder);
+}
+
 void CommandUi::setCommandEnabled(const CommandSpec &c, bool on)
 {
+    const auto was = m_wanted.constFind(&c);
+    const bool changed = was == m_wanted.cend() || *was != on;
     m_wanted.insert(&c, on);
-    const bool enabled = on && isAvailable(c);
+    // The view state asks for the same states every tick: only a change reaches the items.
+    if (changed || !m_held.contains(c.objectName()))
+        applyEnabled(c);
+}
+
+void CommandUi::applyEnabled(const CommandSpec &c)
+{
+    const bool enabled = isUsable(c);
     if (c.kind == Kind::Toolbar) {
         if (QToolBar *bar = toolbar(c.objectName()))
             bar->setEnabled(enabled);
-        return;
-    }
-    if (QAction *a = stateHolder(c))
+    } else if (QAction *a = stateHolder(c)) {
         a->setEnabled(enabled);
+    }
+    // A disabled menu or toolbar disables what it holds: their shortcuts stop with it.
+    for (const CommandSpec *held : m_held.value(c.objectName()))
+        applyEnabled(*held);
 }
 
 void CommandUi::setCommandShown(const CommandSpec &c, bool on)
@@ -184,9 +205,10 @@ void CommandUi::apply(const QList<StateChange> &changes)
 
 void CommandUi::refreshAvailability()
 {
-    const auto wanted = m_wanted;
-    for (auto it = wanted.cbegin(); it != wanted.cend(); ++it)
-        setCommandEnabled(*it.key(), it.value());
+    for (const CommandSpec &c : commandTable()) {
+        if (!c.parent && m_wanted.contains(&c))
+            applyEnabled(c);
+    }
 }
 
 } // namespace quorvel::shell

@@ -19,7 +19,8 @@ namespace quorvel::shell {
 
 // Builds the menu bar, the pop-up menu and the toolbars of a main window from the command
 // table, and keeps each command's state: enabled as the view and the surface's status ask,
-// but never while nothing provides what the command opens.
+// but never while nothing provides what the command opens, nor while a menu or toolbar
+// that holds it is disabled (its shortcut then does nothing, as its item cannot be clicked).
 class CommandUi : public QObject
 {
     Q_OBJECT
@@ -36,12 +37,16 @@ public:
     QMenu *menu(const QString &name) const;
     QToolBar *toolbar(const QString &name) const;
 
+    // Whether the command is asked to be enabled (by the view, the status or at start);
+    // its item is enabled when it is also available and every holder above it is.
     void setCommandEnabled(const CommandSpec &command, bool on);
     void setCommandShown(const CommandSpec &command, bool on);
     void apply(const QList<StateChange> &changes);
     // Re-applies every state after something became provided or stopped being.
     void refreshAvailability();
     bool isAvailable(const CommandSpec &command) const;
+    // Enabled as asked, available, and inside enabled menus and toolbars only.
+    bool isUsable(const CommandSpec &command) const;
 
 Q_SIGNALS:
     void triggered(const quorvel::shell::CommandSpec *command);
@@ -50,12 +55,15 @@ private:
     void build(QMainWindow *window, const WidgetFactory &widgetsFor);
     void place(QMainWindow *window, const CommandSpec &c, const WidgetFactory &widgetsFor);
     QAction *stateHolder(const CommandSpec &c) const; // the action that carries the enabled state
+    // Gives the command's item its usable state, then the items it holds theirs.
+    void applyEnabled(const CommandSpec &c);
 
     Availability m_isProvided;
     QHash<QString, QAction *> m_actions;
     QHash<QString, QMenu *> m_menus;
     QHash<QString, QToolBar *> m_toolbars;
     QHash<const CommandSpec *, bool> m_wanted;
+    QHash<QString, QList<const CommandSpec *>> m_held; // the rows under a menu or toolbar
 };
 
 } // namespace quorvel::shell

@@ -453,6 +453,13 @@ void MfrmProgram::cellClicked(frmMain *form, const HtmlElement &cell, bool enabl
     m_format->cellClicked(form, cell, enable);
 }
 
+void MfrmProgram::sourceEditStateChanged(frmMain *form, bool hasSelection, bool canPaste)
+{
+    // Only the page in front owns the buttons.
+    if (form && form == activeForm())
+        m_ui->apply(sourceEditChanges(hasSelection, canPaste));
+}
+
 void MfrmProgram::openExternally(const QUrl &url)
 {
     if (m_opener && url.isValid())

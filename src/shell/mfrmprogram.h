@@ -57,6 +57,7 @@ public:
     void documentContextMenu(frmMain *form, const QPoint &globalPos) override;
     void setPropStatus(int panel, const QString &text) override;
     void cellClicked(frmMain *form, const HtmlElement &cell, bool enable) override;
+    void sourceEditStateChanged(frmMain *form, bool hasSelection, bool canPaste) override;
     void openExternally(const QUrl &url) override;
 
     // Menus and toolbars follow the view shown: 0 design, 1 source, 2 preview, -1 no page.

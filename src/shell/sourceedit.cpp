@@ -1,24 +1,8 @@
 #include "sourceedit.h"
 
-#include <QClipboard>
-#include <QPlainTextEdit>
-#include <QTextCursor>
+#include <sourceview.h>
 
 namespace quorvel::shell {
-
-namespace {
-
-// The cursor reports line breaks inside a selection as paragraph separators; the
-// clipboard and every other program expect plain line breaks.
-QString selectedPlainText(const QTextCursor &cursor)
-{
-    QString text = cursor.selectedText();
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    return text;
-}
-
-} // namespace
 
 std::optional<EditOp> editOpFromName(const QString &name)
 {
@@ -47,45 +31,16 @@ QString designCommandOf(EditOp op)
     return {};
 }
 
-void runSourceEdit(EditOp op, QPlainTextEdit *box, QClipboard *clipboard)
+void runSourceEdit(EditOp op, ::SourceView *view)
 {
-    if (!box)
+    if (!view)
         return;
-    QTextCursor cursor = box->textCursor();
     switch (op) {
-    case EditOp::Cut:
-        if (!clipboard)
-            return;
-        clipboard->clear();
-        clipboard->setText(selectedPlainText(cursor));
-        cursor.removeSelectedText();
-        box->setTextCursor(cursor);
-        break;
-    case EditOp::Copy:
-        if (!clipboard)
-            return;
-        clipboard->clear();
-        clipboard->setText(selectedPlainText(cursor));
-        break;
-    case EditOp::Paste: {
-        if (!clipboard)
-            return;
-        const QString text = clipboard->text();
-        if (text.isEmpty())
-            return;
-        cursor.insertText(text);
-        box->setTextCursor(cursor);
-        break;
-    }
-    case EditOp::Delete:
-        if (!cursor.hasSelection())
-            return;
-        cursor.removeSelectedText();
-        box->setTextCursor(cursor);
-        break;
-    case EditOp::SelectAll:
-        box->selectAll();
-        break;
+    case EditOp::Cut: view->cut(); break;
+    case EditOp::Copy: view->copy(); break;
+    case EditOp::Paste: view->paste(); break;
+    case EditOp::Delete: view->deleteSelection(); break;
+    case EditOp::SelectAll: view->selectAll(); break;
     }
 }
 

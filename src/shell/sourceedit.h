@@ -4,8 +4,7 @@
 
 #include <optional>
 
-class QClipboard;
-class QPlainTextEdit;
+class SourceView;
 
 namespace quorvel::shell {
 
@@ -15,9 +14,10 @@ std::optional<EditOp> editOpFromName(const QString &name);
 // The surface's command for an operation in the design view ("CUT", ...).
 QString designCommandOf(EditOp op);
 
-// An operation in the source view, on the source box and the clipboard's plain text.
-// Cut clears the clipboard and puts the selection there, also when the selection is empty;
-// Paste with no text on the clipboard leaves the box alone.
-void runSourceEdit(EditOp op, QPlainTextEdit *box, QClipboard *clipboard);
+// An operation in the source view, carried out by the source box itself (on the
+// clipboard's plain text). Cut, copy and delete with nothing selected change nothing;
+// paste with no text on the clipboard leaves the box alone. (`::SourceView`: the shell's
+// view index of the same name is not meant.)
+void runSourceEdit(EditOp op, ::SourceView *view);
 
 } // namespace quorvel::shell

@@ -47,6 +47,18 @@ QList<StateChange> viewStateChanges(int tab)
     return changes;
 }
 
+QList<StateChange> sourceEditChanges(bool hasSelection, bool canPaste)
+{
+    QList<StateChange> changes;
+    for (const CommandSpec &c : commandTable()) {
+        if (c.kind != Kind::SourceEdit || !c.arg)
+            continue;
+        const bool paste = std::strcmp(c.arg, "Paste") == 0;
+        changes.append({&c, paste ? canPaste : hasSelection, std::nullopt});
+    }
+    return changes;
+}
+
 QList<const CommandSpec *> commandsInGroup(StatusGroup group)
 {
     QList<const CommandSpec *> rows;

@@ -23,6 +23,11 @@ struct StateChange {
 // none for any other value.
 QList<StateChange> viewStateChanges(int tab);
 
+// The source-view edit buttons after a change of the source box's selection or of the
+// clipboard: cut enabled exactly when something is selected, copy and delete as cut,
+// paste exactly when the clipboard holds text.
+QList<StateChange> sourceEditChanges(bool hasSelection, bool canPaste);
+
 // The rows whose state follows the surface's status for one group, in table order.
 QList<const CommandSpec *> commandsInGroup(StatusGroup group);
 

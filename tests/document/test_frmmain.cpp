@@ -233,35 +233,110 @@ private Q_SLOTS:
         QCOMPARE(cursor.selectionStart(), expectedStart);
     }
 
-    // A source the design view cannot take: the warning, and the source view keeps the
-    // text exactly as typed.
-    void unloadableSourceStaysInSourceView()
+    // A temporary file that cannot be written (its folder is gone; tests run as root, so
+    // a missing folder is what stops the write): the warning shows, the switch goes on and
+    // the next view takes the page straight from the one before. No edit is lost.
+    void unwritableTemporaryFileLosesNothing_data()
     {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::newRow("design edits reach the source") << 0 << 1;
+        QTest::newRow("source edits reach the design") << 1 << 0;
+        QTest::newRow("source edits reach the design through the preview") << 1 << 2;
+    }
+    void unwritableTemporaryFileLosesNothing()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
         frmMain *form = openWindow(pagePath(QStringLiteral("page.htm")));
         QVERIFY(form);
-        switchTo(form, 1);
-        const QString typed = form->rt1->toPlainText() + QStringLiteral("\n<p>نص جديد</p>");
-        form->rt1->setPlainText(typed);
+        const QString edit = QStringLiteral("<p>نص جديد</p>");
+        if (from == 1) {
+            switchTo(form, 1);
+            form->rt1->setPlainText(form->rt1->toPlainText().replace(QStringLiteral("<p>مرحبا</p>"), edit));
+        } else {
+            QVERIFY(form->DHTML1->pasteHTML(edit));
+        }
         form->setPagePath(m_dir.filePath(QStringLiteral("gone/page.htm"))); // no folder: no temporary file
 
-        switchTo(form, 0);
-        QCOMPARE(m_asker->texts(), QStringList{QStringLiteral("يوجد نص كود هتمل غير صحيح")});
+        switchTo(form, to);
+        QCOMPARE(m_asker->texts(), QStringList{QStringLiteral("خطأ رقم: 5 خطأ في حفظ الملف")});
         QCOMPARE(m_asker->asked.first().icon, QMessageBox::Warning);
-        QCOMPARE(form->SSTab1->currentIndex(), 1);
-        QCOMPARE(form->view(), quorvel::View::Source);
-        QCOMPARE(form->rt1->toPlainText(), typed);
-        QVERIFY(form->pbSyntax->isVisible());
+        QCOMPARE(form->SSTab1->currentIndex(), to); // the switch goes on
+        if (to == 2)
+            switchTo(form, 0);
+        if (to == 1) {
+            QVERIFY2(form->sourceView()->sourceText().contains(edit), qPrintable(form->sourceView()->sourceText()));
+        } else {
+            QVERIFY(settleDesign(form));
+            const QString html = form->DHTML1->DocumentHTML();
+            QVERIFY2(html.contains(edit) && !html.contains(QStringLiteral("مرحبا")), qPrintable(html));
+        }
+        QVERIFY(form->isChanged());
     }
 
-    void designThatCannotBeSavedWarns()
+    // A look at the source that changes nothing keeps the design view as it was: its undo
+    // history and its selection. A changed source is loaded into it.
+    void lookAtTheSourceKeepsTheDesignView_data()
+    {
+        QTest::addColumn<int>("via");
+        QTest::addColumn<bool>("changeSource");
+        QTest::newRow("source, unchanged") << 1 << false;
+        QTest::newRow("preview") << 2 << false;
+        QTest::newRow("source, changed") << 1 << true;
+    }
+    void lookAtTheSourceKeepsTheDesignView()
+    {
+        QFETCH(int, via);
+        QFETCH(bool, changeSource);
+        frmMain *form = openWindow(pagePath(
+            QStringLiteral("page.htm"), QStringLiteral("<table border=\"1\"><tr><td id=\"c\">خلية</td></tr></table>")));
+        QVERIFY(form);
+        DHTMLEdit *surface = form->DHTML1;
+        const QString opened = surface->DocumentHTML();
+        QVERIFY(surface->selectText(surface->elementById(QStringLiteral("c")).handle, 0, -1));
+        surface->ExecCommand(QStringLiteral("INSERTROW"));
+        const QString withRow = surface->DocumentHTML();
+        QCOMPARE(withRow.count(QStringLiteral("<tr>")), 2);
+        QVERIFY(surface->selectText(surface->elementById(QStringLiteral("c")).handle, 0, -1));
+
+        switchTo(form, via);
+        if (changeSource) {
+            form->rt1->setPlainText(form->rt1->toPlainText().replace(QStringLiteral("خلية"), QStringLiteral("تغيرت")));
+        }
+        QSignalSpy reloaded(surface, &DHTMLEdit::DocumentComplete);
+        switchTo(form, 0);
+        QVERIFY(m_asker->asked.isEmpty());
+        if (changeSource) {
+            QVERIFY(settleDesign(form));
+            const QString html = surface->DocumentHTML();
+            QVERIFY2(html.contains(QStringLiteral("تغيرت")), qPrintable(html));
+            QCOMPARE(html.count(QStringLiteral("<tr>")), 2);
+            return;
+        }
+        QTest::qWait(100);
+        QVERIFY(reloaded.isEmpty());
+        QCOMPARE(surface->DocumentHTML(), withRow);
+        QCOMPARE(surface->selectedText(), QStringLiteral("خلية"));
+        surface->ExecCommand(QStringLiteral("UNDO"));
+        QCOMPARE(surface->DocumentHTML(), opened);
+        QVERIFY(!form->isChanged());
+    }
+
+    // A change made to the design view while the source is shown (the Edit menu's undo
+    // acts on it there) is not taken for the page the source showed.
+    void designChangedBehindTheSourceIsReloaded()
     {
         frmMain *form = openWindow(pagePath(QStringLiteral("page.htm")));
         QVERIFY(form);
-        form->setPagePath(m_dir.filePath(QStringLiteral("gone/page.htm")));
+        QVERIFY(form->DHTML1->pasteHTML(QStringLiteral("<b>مضاف</b>")));
         switchTo(form, 1);
-        QCOMPARE(m_asker->texts(), QStringList{QStringLiteral("خطأ رقم: 5 خطأ في حفظ الملف")});
-        QCOMPARE(m_asker->asked.first().icon, QMessageBox::Warning);
-        QCOMPARE(form->SSTab1->currentIndex(), 1); // the switch goes on
+        const QString shown = form->sourceView()->sourceText();
+        QVERIFY(shown.contains(QStringLiteral("مضاف")));
+        form->DHTML1->ExecCommand(QStringLiteral("UNDO"));
+        switchTo(form, 0);
+        QVERIFY(settleDesign(form));
+        QVERIFY(form->DHTML1->DocumentHTML().contains(QStringLiteral("<b>مضاف</b>")));
     }
 
     void documentCompletion()

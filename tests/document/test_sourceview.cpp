@@ -444,12 +444,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("selection");
 
         QTest::newRow("cut") << "cut" << 3 << 4 << "old" << "<p></p>" << "a\nbc" << "";
-        QTest::newRow("cut without selection empties the clipboard")
-            << "cut" << 3 << 0 << "old" << "<p>a\nbc</p>" << "" << "";
+        QTest::newRow("cut without selection keeps the clipboard")
+            << "cut" << 3 << 0 << "old" << "<p>a\nbc</p>" << "old" << "";
         QTest::newRow("cut over a line break")
             << "cut" << 2 << 3 << "" << "<pbc</p>" << ">a\n" << "";
         QTest::newRow("copy") << "copy" << 3 << 3 << "old" << "<p>a\nbc</p>" << "a\nb" << "a\nb";
-        QTest::newRow("copy without selection") << "copy" << 3 << 0 << "old" << "<p>a\nbc</p>" << "" << "";
+        QTest::newRow("copy without selection keeps the clipboard")
+            << "copy" << 3 << 0 << "old" << "<p>a\nbc</p>" << "old" << "";
         QTest::newRow("paste over selection") << "paste" << 3 << 1 << "<b>" << "<p><b>\nbc</p>" << "<b>" << "";
         QTest::newRow("paste at the caret") << "paste" << 0 << 0 << "x\ny" << "x\ny<p>a\nbc</p>"
                                             << "x\ny" << "";

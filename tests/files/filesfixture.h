@@ -77,6 +77,7 @@ public:
         quorvel::setMessageHook([this](QWidget *, const quorvel::Message &message) {
             if (message.buttons.testFlag(QMessageBox::Yes)) {
                 questions.append(message.text);
+                asked.append(message);
                 return answer;
             }
             messages.append({message.icon, message.text});
@@ -87,6 +88,7 @@ public:
 
     QList<ShownMessage> messages;
     QStringList questions;
+    QList<quorvel::Message> asked; // the questions in full
     QMessageBox::StandardButton answer = QMessageBox::No;
 };
 
@@ -127,8 +129,10 @@ inline bool switchView(frmMain *form, int tab)
 {
     QSignalSpy loaded(form->DHTML1, &DHTMLEdit::DocumentComplete);
     form->SSTab1->setCurrentIndex(tab);
+    // The design view reloads only when the page changed elsewhere; a loaded surface
+    // holds the page either way.
     if (tab == 0)
-        return QTest::qWaitFor([&] { return loaded.count() > 0; }, 15000);
+        return QTest::qWaitFor([&] { return loaded.count() > 0 || form->DHTML1->isLoaded(); }, 15000);
     if (tab == 1)
         return QTest::qWaitFor([&] { return !form->rt1->toPlainText().isEmpty(); }, 15000);
     return QTest::qWaitFor([&] { return QFile::exists(form->temporaryFile()); }, 15000);

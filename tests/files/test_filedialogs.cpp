@@ -8,12 +8,15 @@
 #include "form2.h"
 #include "frmopen.h"
 #include "frmsave.h"
+#include "frmsaveas.h"
 #include "pagefolderbrowser.h"
 #include "pathlog.h"
 
 #include <QCheckBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -440,6 +443,61 @@ private Q_SLOTS:
         QTRY_VERIFY(!first);
         showOpenDialog(*host);
         QVERIFY(findTopLevel<frmopen>("frmopen"));
+    }
+
+    // Each dialog of the File menu is one window: a second opening brings up the one
+    // that is open (or hidden, for the open dialog), and a closed one starts afresh.
+    void secondOpeningBringsTheSameWindowUp_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("pageWithFile"); // frmsave shows only for a page without one
+        QTest::newRow("new page") << "Form1" << false;
+        QTest::newRow("save properties") << "Form2" << false;
+        QTest::newRow("save") << "frmsave" << false;
+        QTest::newRow("save as") << "frmsaveas" << true;
+        QTest::newRow("open") << "frmopen" << false;
+    }
+    void secondOpeningBringsTheSameWindowUp()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, pageWithFile);
+        if (pageWithFile) {
+            const QString file = folder("site") + "/page.htm";
+            writeBytes(file, arabicPage(QStringLiteral("صفحة")));
+            QVERIFY(waitLoaded(OpenPage(*host, file)));
+        } else {
+            NewBlankPage(*host);
+        }
+        const QHash<QString, std::function<void()>> openers{
+            {QStringLiteral("Form1"), [this] { showNewPageDialog(*host); }},
+            {QStringLiteral("Form2"), [this] { showSaveSettingsDialog(*host); }},
+            {QStringLiteral("frmsave"), [this] { Save(*host); }},
+            {QStringLiteral("frmsaveas"), [this] { SaveAs(*host); }},
+            {QStringLiteral("frmopen"), [this] { showOpenDialog(*host); }},
+        };
+        const auto shown = [&name] {
+            QList<QDialog *> dialogs;
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                auto *dialog = qobject_cast<QDialog *>(w);
+                if (dialog && dialog->objectName() == name)
+                    dialogs << dialog;
+            }
+            return dialogs;
+        };
+        openers[name]();
+        QCOMPARE(shown().size(), 1);
+        QPointer<QDialog> first = shown().first();
+        QVERIFY(first->isVisible());
+        first->hide(); // put away, as the open dialog is after an open
+        openers[name]();
+        QCOMPARE(shown().size(), 1);
+        QCOMPARE(shown().first(), first.data());
+        QVERIFY(first->isVisible());
+
+        first->close();
+        QTRY_VERIFY(!first);
+        openers[name]();
+        QCOMPARE(shown().size(), 1);
     }
 
     void saveDialogsNeedAPage()

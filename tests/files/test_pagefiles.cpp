@@ -8,9 +8,11 @@
 #include "frmsaveas.h"
 #include "pagefolderbrowser.h"
 #include "pathlog.h"
+#include "sourceview.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStringDecoder>
 #include <QTabWidget>
@@ -265,6 +267,87 @@ private Q_SLOTS:
         QVERIFY(!form->isChanged());
         QVERIFY(form->closeWindow());
         QVERIFY(log->questions.isEmpty());
+    }
+
+    // No-break spaces typed into the source are saved as they stand (byte 0xA0 in
+    // windows-1256), and the page is not "changed" right after its save.
+    void saveFromSourceViewKeepsNoBreakSpaces()
+    {
+        const QString file = path("nbsp.htm");
+        writeBytes(file, arabicPage(QStringLiteral("نص")));
+        frmMain *form = openLoaded(file);
+        QVERIFY(form);
+        QVERIFY(switchView(form, 1));
+        const QString typed = form->rt1->toPlainText().replace(QStringLiteral("<p>نص</p>"),
+                                                              QStringLiteral("<p>كلمة\u00A0كلمة\u00A0\u00A0100</p>"));
+        form->rt1->setPlainText(typed);
+        const QString shown = form->sourceView()->sourceText();
+        QVERIFY(shown.contains(QChar(0x00A0)));
+        host->Save();
+        QVERIFY(log->messages.isEmpty());
+        const QByteArray bytes = readBytes(file);
+        QCOMPARE(bytes, encodePage(shown, "windows-1256"));
+        QVERIFY(bytes.contains("\xA0"));
+        QVERIFY(!form->isChanged());
+    }
+
+    // Saving over another page asks first; No writes nothing and keeps the dialog open.
+    // Saving a page to its own file asks nothing.
+    void savingOverAnotherFileAsks_data()
+    {
+        QTest::addColumn<bool>("saveAs");
+        QTest::addColumn<bool>("ownFile");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("save, other page, no") << false << false << int(QMessageBox::No);
+        QTest::newRow("save, other page, yes") << false << false << int(QMessageBox::Yes);
+        QTest::newRow("save as, other page, no") << true << false << int(QMessageBox::No);
+        QTest::newRow("save as, other page, yes") << true << false << int(QMessageBox::Yes);
+        QTest::newRow("save as, its own file") << true << true << int(QMessageBox::No);
+    }
+    void savingOverAnotherFileAsks()
+    {
+        QFETCH(bool, saveAs);
+        QFETCH(bool, ownFile);
+        QFETCH(int, answer);
+        const QString site = folder("site");
+        const QString existing = site + "/index.htm";
+        const QByteArray otherPage = arabicPage(QStringLiteral("صفحة أخرى"));
+        writeBytes(existing, ownFile ? arabicPage(QStringLiteral("نص")) : otherPage);
+        frmMain *form = ownFile ? openLoaded(existing) : NewBlankPage(*host);
+        QVERIFY(waitLoaded(form));
+        form->DHTML1->pasteHTML(QStringLiteral("<b>جديد</b>"));
+        log->answer = QMessageBox::StandardButton(answer);
+
+        PageSaveDialog *dialog = nullptr;
+        if (saveAs) {
+            host->SaveAs();
+            dialog = shownDialog<frmsaveas>("frmsaveas");
+        } else {
+            host->Save();
+            dialog = shownDialog<frmsave>("frmsave");
+        }
+        QVERIFY(dialog);
+        QPointer<PageSaveDialog> guard(dialog);
+        typeAndSave(dialog, site, QStringLiteral("index"));
+
+        const bool written = ownFile || answer == QMessageBox::Yes;
+        if (ownFile) {
+            QVERIFY(log->questions.isEmpty());
+        } else {
+            QCOMPARE(log->questions, QStringList{QStringLiteral("الملف index.htm موجود. هل تريد استبداله؟")});
+            QCOMPARE(log->asked.first().icon, QMessageBox::Question);
+            QCOMPARE(log->asked.first().title, QStringLiteral("Zelvani"));
+            QCOMPARE(log->asked.first().buttons, QMessageBox::Yes | QMessageBox::No);
+        }
+        QCOMPARE(readBytes(existing).contains(encodePage(QStringLiteral("جديد"), "windows-1256")), written);
+        if (written) {
+            QTRY_VERIFY(!guard || !guard->isVisible());
+        } else {
+            QCOMPARE(readBytes(existing), otherPage);
+            QVERIFY(guard && guard->isVisible()); // another name can be typed
+            QCOMPARE(host->activeForm(), form);
+            QVERIFY(!form->hasFile());
+        }
     }
 
     void saveFromPreviewWritesThePageShown()

@@ -302,9 +302,10 @@ private Q_SLOTS:
             const QByteArray source = design + "Source";
             QCOMPARE(action(w, design)->isVisible(), designShown);
             QCOMPARE(action(w, source)->isVisible(), sourceShown);
-            // A source button that shows is usable, even after the no-page state.
+            // The view shows the source buttons; only the source box's selection and the
+            // clipboard enable them, so after the no-page state they stay disabled.
             if (sourceShown)
-                QVERIFY(action(w, source)->isEnabled());
+                QVERIFY(!action(w, source)->isEnabled());
         }
         if (tab == PreviewView) {
             for (const char *op : {"tbrGeneral_cut", "tbrGeneral_copy", "tbrGeneral_paste", "tbrGeneral_delete"})

@@ -16,25 +16,31 @@
 #include <pagecodec.h>
 #include <pagefiles.h>
 #include <settingsstore.h>
+#include <sourceview.h>
 #include "../document/surfacetestsupport.h"
 #include <tinzel/colorpicker.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 #include <QToolBar>
+#include <QWebEngineView>
 
 using namespace quorvel::shell;
 
@@ -159,7 +165,7 @@ private Q_SLOTS:
             QVERIFY(!action(name)->isVisible());
         for (const char *name : {"tbrGeneral_cutSource", "tbrGeneral_copySource", "tbrGeneral_pasteSource",
                                  "tbrGeneral_deleteSource"})
-            QVERIFY(action(name)->isVisible() && action(name)->isEnabled());
+            QVERIFY(action(name)->isVisible());
         QVERIFY(!w->commands().menu(QStringLiteral("insertr"))->menuAction()->isEnabled());
 
         form->SSTab1->setCurrentIndex(2);
@@ -271,17 +277,143 @@ private Q_SLOTS:
         QVERIFY(form);
         form->SSTab1->setCurrentIndex(1);
         QTRY_VERIFY(form->rt1->toPlainText().contains(QStringLiteral("<p>نص</p>")));
-        QTRY_VERIFY(w->commands().action(control)->isEnabled());
         const QString before = form->rt1->toPlainText();
         const int start = int(before.indexOf(QStringLiteral("<p>نص</p>")));
         QTextCursor cursor = form->rt1->textCursor();
         cursor.setPosition(start);
         cursor.setPosition(start + 9, QTextCursor::KeepAnchor);
         form->rt1->setTextCursor(cursor);
+        QTRY_VERIFY(w->commands().action(control)->isEnabled());
         w->commands().action(control)->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("<p>نص</p>"));
         QVERIFY(!form->rt1->toPlainText().contains(QStringLiteral("<p>نص</p>")));
         QCOMPARE(form->rt1->toPlainText().size(), before.size() - 9);
+    }
+
+    // The source-view buttons follow the source box: cut, copy and delete while something
+    // is selected, paste while the clipboard holds text; the view state no longer
+    // enables them behind the selection's back.
+    void sourceButtonsFollowTheSelection()
+    {
+        frmMain *form = open(QStringLiteral("<p>نص</p>"));
+        QVERIFY(form);
+        QGuiApplication::clipboard()->clear();
+        form->SSTab1->setCurrentIndex(1);
+        QTRY_VERIFY(action("tbrGeneral_cutSource")->isVisible());
+        const QStringList selectionButtons{QStringLiteral("tbrGeneral_cutSource"), QStringLiteral("tbrGeneral_copySource"),
+                                           QStringLiteral("tbrGeneral_deleteSource")};
+        const auto buttonsAre = [&](bool selection, bool paste) {
+            for (const QString &name : selectionButtons) {
+                if (w->commands().action(name)->isEnabled() != selection)
+                    return false;
+            }
+            return action("tbrGeneral_pasteSource")->isEnabled() == paste;
+        };
+        QTest::qWait(150); // the view state ticks meanwhile
+        QVERIFY(buttonsAre(false, false));
+
+        form->sourceView()->setSel(3, 4);
+        QVERIFY(buttonsAre(true, false));
+        QGuiApplication::clipboard()->setText(QStringLiteral("نص منسوخ"));
+        QTRY_VERIFY(buttonsAre(true, true));
+        form->sourceView()->setSel(3, 0);
+        QTest::qWait(150);
+        QVERIFY(buttonsAre(false, true));
+
+        // With nothing selected the cut button cannot run: the clipboard keeps its text.
+        action("tbrGeneral_cutSource")->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("نص منسوخ"));
+
+        // Another page in its source view, with a selection, brings its own state along.
+        frmMain *other = open(QStringLiteral("<p>أخرى</p>"));
+        QVERIFY(other);
+        other->SSTab1->setCurrentIndex(1);
+        QTRY_VERIFY(other->rt1->toPlainText().contains(QStringLiteral("أخرى")));
+        other->sourceView()->setSel(0, 5);
+        QGuiApplication::clipboard()->setText(QStringLiteral("نص منسوخ")); // loading a page may clear it
+        QTRY_VERIFY(buttonsAre(true, true));
+        w->mdiArea()->setActiveSubWindow(form->subWindow());
+        QTRY_VERIFY(buttonsAre(false, true));
+        QGuiApplication::clipboard()->clear();
+    }
+
+    // A command whose item, or a menu or toolbar above it, is disabled in the view shown
+    // does not run by its shortcut either: the page and the open windows stay as they
+    // were. In the design view the same key does act (the last row).
+    void shortcutsFollowTheItems_data()
+    {
+        QTest::addColumn<int>("view");
+        QTest::addColumn<QKeySequence>("key");
+        QTest::addColumn<bool>("acts");
+        const auto row = [](const char *name, int view, const char *key, bool acts = false) {
+            QTest::newRow(name) << view << QKeySequence(QString::fromLatin1(key)) << acts;
+        };
+        row("source: edit link", 1, "Ctrl+K");
+        row("source: insert column", 1, "F1");
+        row("source: insert row", 1, "F2");
+        row("source: delete column", 1, "F4");
+        row("source: delete row", 1, "F5");
+        row("source: pop-up menu's edit link", 1, "Ctrl+U");
+        row("source: table dialog", 1, "Ctrl+T");
+        row("source: HTML text dialog", 1, "Ctrl+H");
+        row("source: floating text", 1, "F3");
+        row("preview: undo", 2, "Ctrl+Z");
+        row("preview: redo", 2, "Ctrl+Y");
+        row("preview: pop-up menu's edit link", 2, "Ctrl+U");
+        row("design: insert row acts", 0, "F2", true);
+    }
+    void shortcutsFollowTheItems()
+    {
+        QFETCH(int, view);
+        QFETCH(QKeySequence, key);
+        QFETCH(bool, acts);
+        frmMain *form = open(QStringLiteral("<table border=\"1\"><tr><td id=\"c\">خلية</td></tr></table>"));
+        QVERIFY(form);
+        // Two edits in the cell, one undone: undo and redo both have something to do, and
+        // the caret stands in the table.
+        DHTMLEdit *surface = form->DHTML1;
+        const quint64 cell = surface->elementById(QStringLiteral("c")).handle;
+        QVERIFY(surface->selectText(cell, 0, -1));
+        QVERIFY(surface->pasteHTML(QStringLiteral("<b>أول</b>")));
+        QVERIFY(surface->pasteHTML(QStringLiteral("<i>ثان</i>")));
+        surface->ExecCommand(QStringLiteral("UNDO"));
+        QVERIFY(surface->selectText(surface->elementById(QStringLiteral("c")).handle, 0, 0));
+
+        form->SSTab1->setCurrentIndex(view);
+        QTRY_COMPARE(form->view(), quorvel::View(view));
+        w->ApplyViewState(view);
+        // The key goes where the user's typing goes in that view.
+        QWidget *target = input(form);
+        if (view == 1)
+            target = form->rt1;
+        else if (view == 2)
+            target = form->webPreview->focusProxy() ? form->webPreview->focusProxy() : form->webPreview;
+        QVERIFY(target);
+        target->setFocus();
+        const QString html = surface->DocumentHTML();
+        const QString source = form->rt1->toPlainText();
+        const auto openWindows = [] {
+            QSet<QWidget *> shown;
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (top->isVisible())
+                    shown.insert(top);
+            }
+            return shown;
+        };
+        const QSet<QWidget *> windowsBefore = openWindows();
+        const int pagesBefore = int(w->mdiArea()->subWindowList().size());
+
+        QTest::keySequence(target, key);
+        QTest::qWait(300);
+
+        if (acts) {
+            QTRY_VERIFY(surface->DocumentHTML() != html);
+            return;
+        }
+        QCOMPARE(surface->DocumentHTML(), html);
+        QCOMPARE(form->rt1->toPlainText(), source);
+        QCOMPARE(openWindows(), windowsBefore);
+        QCOMPARE(int(w->mdiArea()->subWindowList().size()), pagesBefore);
     }
 
     void exitWithAnEditedPageAsks()

@@ -8,6 +8,7 @@
 
 #include <QKeySequence>
 #include <QSet>
+#include <QMap>
 #include <QTest>
 
 using namespace quorvel::shell;
@@ -72,7 +73,9 @@ private Q_SLOTS:
         QTest::newRow("design: design cut shown") << 0 << "tbrGeneral_cut" << -1 << 1;
         QTest::newRow("design: source cut hidden") << 0 << "tbrGeneral_cutSource" << -1 << 0;
         QTest::newRow("source: design cut hidden") << 1 << "tbrGeneral_cut" << -1 << 0;
-        QTest::newRow("source: source cut shown and usable") << 1 << "tbrGeneral_cutSource" << 1 << 1;
+        // The source box's selection enables the source buttons, not the view.
+        QTest::newRow("source: source cut shown, left to the selection") << 1 << "tbrGeneral_cutSource" << -1 << 1;
+        QTest::newRow("source: source paste left to the clipboard") << 1 << "tbrGeneral_pasteSource" << -1 << 1;
         QTest::newRow("preview: design cut shown disabled") << 2 << "tbrGeneral_cut" << 0 << 1;
         QTest::newRow("no page: source delete disabled") << -1 << "tbrGeneral_deleteSource" << 0 << -1;
         QTest::newRow("preview: print enabled") << 2 << "mnuPrint" << 1 << -1;
@@ -104,6 +107,32 @@ private Q_SLOTS:
         }
         QCOMPARE(gotEnabled, enabled);
         QCOMPARE(gotShown, shown);
+    }
+
+    void sourceButtonsFollowSelectionAndClipboard_data()
+    {
+        QTest::addColumn<bool>("hasSelection");
+        QTest::addColumn<bool>("canPaste");
+        QTest::newRow("nothing selected, empty clipboard") << false << false;
+        QTest::newRow("something selected, empty clipboard") << true << false;
+        QTest::newRow("nothing selected, text on the clipboard") << false << true;
+        QTest::newRow("both") << true << true;
+    }
+    void sourceButtonsFollowSelectionAndClipboard()
+    {
+        QFETCH(bool, hasSelection);
+        QFETCH(bool, canPaste);
+        QMap<QString, bool> got;
+        for (const StateChange &change : sourceEditChanges(hasSelection, canPaste)) {
+            QVERIFY(!change.shown); // showing them is the view's business
+            QVERIFY(change.enabled);
+            got.insert(change.command->objectName(), *change.enabled);
+        }
+        const QMap<QString, bool> expected{{QStringLiteral("tbrGeneral_cutSource"), hasSelection},
+                                           {QStringLiteral("tbrGeneral_copySource"), hasSelection},
+                                           {QStringLiteral("tbrGeneral_deleteSource"), hasSelection},
+                                           {QStringLiteral("tbrGeneral_pasteSource"), canPaste}};
+        QCOMPARE(got, expected);
     }
 
     void otherTabsChangeNothing()

@@ -2,10 +2,11 @@
 #include "sourceedit.h"
 #include "startup.h"
 
+#include <sourceview.h>
+
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
-#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -30,7 +31,7 @@ private Q_SLOTS:
         QTest::newRow("cut") << "Cut" << 3 << 2 << "old" << "<p></p>\n<b>x</b>" << "نص";
         QTest::newRow("cut across lines keeps the line break")
             << "Cut" << 5 << 5 << "old" << "<p>نص<b>x</b>" << "</p>\n";
-        QTest::newRow("cut with nothing selected empties the clipboard") << "Cut" << 0 << 0 << "old" << page << "";
+        QTest::newRow("cut with nothing selected keeps the clipboard") << "Cut" << 0 << 0 << "old" << page << "old";
         QTest::newRow("copy") << "Copy" << 10 << 3 << "old" << page << "<b>";
         QTest::newRow("paste over the selection") << "Paste" << 3 << 2 << "كلمة" << "<p>كلمة</p>\n<b>x</b>" << "كلمة";
         QTest::newRow("paste with nothing on the clipboard") << "Paste" << 3 << 2 << "" << page << "";
@@ -45,7 +46,7 @@ private Q_SLOTS:
         QFETCH(QString, clipboardBefore);
         QFETCH(QString, textAfter);
         QFETCH(QString, clipboardAfter);
-        QPlainTextEdit box;
+        SourceView box;
         box.setPlainText(QStringLiteral("<p>نص</p>\n<b>x</b>"));
         QTextCursor cursor = box.textCursor();
         cursor.setPosition(start);
@@ -53,16 +54,16 @@ private Q_SLOTS:
         box.setTextCursor(cursor);
         QClipboard *clipboard = QGuiApplication::clipboard();
         clipboard->setText(clipboardBefore);
-        runSourceEdit(*editOpFromName(op), &box, clipboard);
+        runSourceEdit(*editOpFromName(op), &box);
         QCOMPARE(box.toPlainText(), textAfter);
         QCOMPARE(clipboard->text(), clipboardAfter);
     }
 
     void sourceSelectAll()
     {
-        QPlainTextEdit box;
+        SourceView box;
         box.setPlainText(QStringLiteral("<html>\n</html>"));
-        runSourceEdit(EditOp::SelectAll, &box, QGuiApplication::clipboard());
+        runSourceEdit(EditOp::SelectAll, &box);
         QCOMPARE(box.textCursor().selectionStart(), 0);
         QCOMPARE(box.textCursor().selectionEnd(), box.toPlainText().size());
     }

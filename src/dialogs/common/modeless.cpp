@@ -31,7 +31,8 @@ QDialog *openModeless(const void *owner, const QByteArray &kind)
     return found == openDialogs().cend() ? nullptr : found->data();
 }
 
-QDialog *showModeless(const void *owner, const QByteArray &kind, const std::function<QDialog *()> &make)
+QDialog *showModeless(const void *owner, const QByteArray &kind, const std::function<QDialog *()> &make,
+                      OnClose onClose)
 {
     if (QDialog *open = openModeless(owner, kind)) {
         bringUp(open);
@@ -40,7 +41,8 @@ QDialog *showModeless(const void *owner, const QByteArray &kind, const std::func
     QDialog *dialog = make();
     if (!dialog)
         return nullptr;
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    if (onClose == OnClose::Delete)
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setModal(false);
     openDialogs().insert({owner, kind}, dialog);
     // A dialog that goes is forgotten at once, so that the next opening makes a new one.

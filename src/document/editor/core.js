@@ -351,6 +351,7 @@
     const TYPING = new Set(['insertText', 'insertCompositionText', 'insertReplacementText',
         'deleteContentBackward', 'deleteContentForward', 'deleteWordBackward', 'deleteWordForward']);
     let typingCaret = null;   // where the caret was after the last typing
+    let changes = 0;          // steps recorded, undone and redone since the page loaded
     function caretNow() {
         const sel = getSelection();
         return sel.rangeCount ? { node: sel.focusNode, offset: sel.focusOffset } : null;
@@ -382,6 +383,7 @@
     function pushStep(label, entries) {
         if (!entries.length)
             return;
+        ++changes;
         if (label === 'typing' && typingOpen && undoStack.length
                 && undoStack[undoStack.length - 1].label === 'typing')
             undoStack[undoStack.length - 1].entries.push(...entries);
@@ -486,6 +488,7 @@
                 observer.takeRecords();
         }
         to.push(step);
+        ++changes;
         typingOpen = false;
         caretAfterChange(step.entries);
         qv.notifyDisplayChanged();
@@ -530,6 +533,11 @@
             typingOpen = false;
             qv.notifyDisplayChanged();
         }
+    };
+
+    qv.api.changeCount = function () {
+        flushUserRecords();
+        return changes;
     };
 
     qv.api.undoDepth = function () {
