@@ -37,8 +37,8 @@ public:
     // A click directly in a cell (enable) or on an element inside one (disable).
     virtual void cellClicked(frmMain * /*form*/, const HtmlElement & /*cell*/, bool /*enable*/) {}
 
-    // Opens an address or file with the desktop's default handler.
-    virtual void openExternally(const QUrl & /*url*/) {}
+    // Opens an address or file with the desktop's default handler; false when none took it.
+    virtual bool openExternally(const QUrl & /*url*/) { return false; }
 
     // The main window's count of new pages in this run: the next page's number (1, 2, ...).
     int raiseNewPageCounter() { return ++m_newPageCounter; }
