@@ -41,8 +41,8 @@ public:
     // (something selected) and paste (text on the clipboard) can act.
     virtual void sourceEditStateChanged(frmMain * /*form*/, bool /*hasSelection*/, bool /*canPaste*/) {}
 
-    // Opens an address or file with the desktop's default handler.
-    virtual void openExternally(const QUrl & /*url*/) {}
+    // Opens an address or file with the desktop's default handler; false when none took it.
+    virtual bool openExternally(const QUrl & /*url*/) { return false; }
 
     // The main window's count of new pages in this run: the next page's number (1, 2, ...).
     int raiseNewPageCounter() { return ++m_newPageCounter; }

@@ -9,7 +9,7 @@ namespace {
 using enum Kind;
 using SG = StatusGroup;
 
-// Menus in menu order, then the pop-up menu of the design view, then the toolbars in
+// Menus in menu order, then the pop-up menus of the design view and of the site tree, then the toolbars in
 // button order. Captions and tooltips are the program's texts, exact (trailing blanks
 // of the source-view tooltips included).
 constexpr CommandSpec kCommands[] = {
@@ -244,6 +244,28 @@ constexpr CommandSpec kCommands[] = {
      .arg = "SEND_BELOW_TEXT", .flags = ShownWhenPopped, .status = SG::ContextMenu, .query = "SEND_BELOW_TEXT"},
     {.name = "addlinkesr", .parent = "mnuExt", .kind = Component, .caption = "تعديل الوصلة...",
      .arg = "HYPERLINK", .shortcut = "Ctrl+U"},
+
+    // The site tree's pop-up menu.
+    {.name = "mnuTree", .parent = nullptr, .kind = TopMenu, .caption = "شجرة", .flags = PopupOnly},
+    {.name = "mnuTreeLevels", .parent = "mnuTree", .kind = Submenu, .caption = "العرض"},
+    {.name = "mnuTreeCollapse", .parent = "mnuTreeLevels", .kind = Provided, .caption = "تجميع الكل",
+     .arg = "treeCollapseAll"},
+    {.name = "mnuTreeExpand", .parent = "mnuTreeLevels", .kind = Provided, .caption = "عرض الكل",
+     .arg = "treeExpandAll"},
+    {.name = "mnuTreeSep567", .parent = "mnuTree", .kind = Separator, .caption = ""},
+    {.name = "mnuTreeSep234", .parent = "mnuTree", .kind = Submenu, .caption = "الملف"},
+    {.name = "mnuTreeDelete", .parent = "mnuTreeSep234", .kind = Provided, .caption = "حذف...",
+     .arg = "treeDelete"},
+    {.name = "mnuTreeCopy", .parent = "mnuTreeSep234", .kind = Provided, .caption = "نسخ...", .arg = "treeCopy"},
+    {.name = "mnuTreeMove", .parent = "mnuTreeSep234", .kind = Provided, .caption = "نقل...", .arg = "treeMove"},
+    {.name = "mnuTreeSep", .parent = "mnuTreeSep234", .kind = Separator, .caption = ""},
+    // Renaming is done by editing the node's label.
+    {.name = "mnuTreeRename", .parent = "mnuTreeSep234", .kind = NoAction, .caption = "إعادة تسمية"},
+    {.name = "mnuTreeOpen", .parent = "mnuTreeSep234", .kind = Provided, .caption = "فتح الملف",
+     .arg = "treeOpen"},
+    {.name = "mnuTreeSep3", .parent = "mnuTreeSep234", .kind = Separator, .caption = ""},
+    {.name = "mnuFileProperties", .parent = "mnuTreeSep234", .kind = Provided, .caption = "معلومات الملف...",
+     .arg = "treeFileInfo"},
 
     // Toolbar of file and edit buttons. The source-view buttons stand in for their design
     // neighbours while the source view is shown; the source box's selection and the

@@ -11,6 +11,9 @@
 #include "propertycommands.h"
 #include "pagecommands.h"
 #include "previewprinting.h"
+#include "sitepanel.h"
+#include "sitetree.h"
+#include "sitetreecommands.h"
 #include "statusbars.h"
 #include "statustexts.h"
 #include "templatecommands.h"
@@ -58,10 +61,11 @@ MfrmProgram::MfrmProgram(QWidget *parent) : QMainWindow(parent)
     setWindowTitle(QStringLiteral("Zelvani"));
     setLayoutDirection(Qt::RightToLeft);
     setWindowState(windowState() | Qt::WindowMaximized);
-    m_opener = [](const QUrl &url) { QDesktopServices::openUrl(url); };
+    m_opener = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
     DHTMLEdit::setWatchedCommands(displayedStatuses());
 
-    // Client area: the site panel (hidden until asked for) beside the pages.
+    // Client area: the site panel (hidden until asked for) at the left edge, beside the
+    // pages.
     auto *client = new QWidget(this);
     auto *column = new QVBoxLayout(client);
     column->setContentsMargins(0, 0, 0, 0);
@@ -69,9 +73,7 @@ MfrmProgram::MfrmProgram(QWidget *parent) : QMainWindow(parent)
     auto *row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    m_pLeft = new QWidget(client);
-    m_pLeft->setObjectName(QStringLiteral("pLeft"));
-    m_pLeft->setMinimumWidth(200);
+    m_pLeft = new SitePanel(client);
     m_pLeft->hide();
     m_mdi = new QMdiArea(client);
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
@@ -79,12 +81,14 @@ MfrmProgram::MfrmProgram(QWidget *parent) : QMainWindow(parent)
     const qint32 inactiveCaption = ColorPicker::TranslateColor(qint32(0x80000003));
     m_mdi->setBackground(QColor(inactiveCaption & 0xFF, (inactiveCaption >> 8) & 0xFF, (inactiveCaption >> 16) & 0xFF));
     m_mdi->viewport()->installEventFilter(this);
-    row->addWidget(m_pLeft);
+    // The row runs right to left: its last item is at the left edge.
     row->addWidget(m_mdi, 1);
+    row->addWidget(m_pLeft);
     column->addLayout(row, 1);
     m_status = std::make_unique<StatusBars>(client);
     column->addWidget(m_status->staProp());
     column->addWidget(m_status->staMain());
+    m_pLeft->setStatusBar(m_status->staProp());
     setCentralWidget(client);
 
     m_format = new FormatBar([this] { return activeForm(); }, this);
@@ -120,6 +124,7 @@ MfrmProgram::MfrmProgram(QWidget *parent) : QMainWindow(parent)
     provideFormCommands(*this);
     provideInsertCommands(*this);
     providePropertyCommands(*this);
+    provideSiteTreeCommands(*this);
     buildTimers();
 }
 
@@ -192,9 +197,19 @@ bool MfrmProgram::isProvided(const QString &name) const
     return m_provided.contains(name);
 }
 
-void MfrmProgram::setExternalOpener(std::function<void(const QUrl &)> opener)
+void MfrmProgram::setExternalOpener(std::function<bool(const QUrl &)> opener)
 {
     m_opener = std::move(opener);
+}
+
+QWidget *MfrmProgram::pLeft() const
+{
+    return m_pLeft;
+}
+
+void MfrmProgram::LoadWeb(const QString &path)
+{
+    m_pLeft->tvW->LoadWeb(path);
 }
 
 // --- the active page ------------------------------------------------------------------
@@ -460,10 +475,9 @@ void MfrmProgram::sourceEditStateChanged(frmMain *form, bool hasSelection, bool 
         m_ui->apply(sourceEditChanges(hasSelection, canPaste));
 }
 
-void MfrmProgram::openExternally(const QUrl &url)
+bool MfrmProgram::openExternally(const QUrl &url)
 {
-    if (m_opener && url.isValid())
-        m_opener(url);
+    return m_opener && url.isValid() && m_opener(url);
 }
 
 // --- status texts --------------------------------------------------------------------------

@@ -23,6 +23,7 @@ class CommandUi;
 class FormatBar;
 class FormatColors;
 class PreviewPrinting;
+class SitePanel;
 class StatusBars;
 class WindowMenu;
 struct CommandSpec;
@@ -58,7 +59,7 @@ public:
     void setPropStatus(int panel, const QString &text) override;
     void cellClicked(frmMain *form, const HtmlElement &cell, bool enable) override;
     void sourceEditStateChanged(frmMain *form, bool hasSelection, bool canPaste) override;
-    void openExternally(const QUrl &url) override;
+    bool openExternally(const QUrl &url) override;
 
     // Menus and toolbars follow the view shown: 0 design, 1 source, 2 preview, -1 no page.
     void ApplyViewState(int tab);
@@ -79,13 +80,18 @@ public:
     void provide(const QString &name, std::function<void()> run);
     bool isProvided(const QString &name) const;
 
-    // How addresses and files are handed to the desktop (tests observe it).
-    void setExternalOpener(std::function<void(const QUrl &)> opener);
+    // How addresses and files are handed to the desktop (tests observe it): true when a
+    // program took the address or file.
+    void setExternalOpener(std::function<bool(const QUrl &)> opener);
+
+    // Shows the folder path as the site tree of the site panel.
+    void LoadWeb(const QString &path);
 
     quorvel::shell::CommandUi &commands() const { return *m_ui; }
     quorvel::shell::FormatBar &formatBar() const { return *m_format; }
     quorvel::shell::StatusBars &statusBars() const { return *m_status; }
-    QWidget *pLeft() const { return m_pLeft; }
+    QWidget *pLeft() const;
+    quorvel::shell::SitePanel *sitePanel() const { return m_pLeft; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -109,7 +115,7 @@ private:
     int queryStatus(const QString &command);
 
     QMdiArea *m_mdi = nullptr;
-    QWidget *m_pLeft = nullptr;
+    quorvel::shell::SitePanel *m_pLeft = nullptr;
     std::unique_ptr<quorvel::shell::StatusBars> m_status;
     quorvel::shell::FormatBar *m_format = nullptr;
     quorvel::shell::FormatColors *m_colors = nullptr;
@@ -119,7 +125,7 @@ private:
     std::unique_ptr<quorvel::shell::CommandDispatcher> m_dispatcher;
     QHash<QString, std::function<void()>> m_provided;
     QHash<QString, std::function<void()>> m_own;
-    std::function<void(const QUrl &)> m_opener;
+    std::function<bool(const QUrl &)> m_opener;
     // Status answers within one RefreshEditBar, so each command is asked once.
     QHash<QString, int> *m_statusCache = nullptr;
     QPointer<frmMain> m_displayForm;

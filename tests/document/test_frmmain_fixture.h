@@ -67,7 +67,11 @@ struct RecordingHost : DocumentHost {
     void documentContextMenu(frmMain *, const QPoint &globalPos) override { contextMenus << globalPos; }
     void setPropStatus(int panel, const QString &text) override { propStatus << qMakePair(panel, text); }
     void cellClicked(frmMain *, const HtmlElement &cell, bool enable) override { cellClicks << Cell{cell, enable}; }
-    void openExternally(const QUrl &url) override { opened << url; }
+    bool openExternally(const QUrl &url) override
+    {
+        opened << url;
+        return true;
+    }
 
     QString lastStatus(int panel) const
     {

@@ -493,7 +493,10 @@ private Q_SLOTS:
                                   QStringLiteral("https://zelvani.example/"));
         MfrmProgram w;
         QList<QUrl> opened;
-        w.setExternalOpener([&opened](const QUrl &url) { opened << url; });
+        w.setExternalOpener([&opened](const QUrl &url) {
+            opened << url;
+            return true;
+        });
         QVERIFY(action(w, "checkupdate")->isEnabled());
         action(w, "checkupdate")->trigger();
         QCOMPARE(opened, QList<QUrl>({QUrl(QStringLiteral("https://zelvani.example/"))}));
