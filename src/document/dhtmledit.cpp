@@ -123,6 +123,7 @@ public:
     SurfaceBridge *bridge = nullptr;
 
     QString path;            // CurrentDocumentPath
+    quorvel::WriteFailure saveFailure = quorvel::WriteFailure::None;
     QUrl url;                // the document shown
     QString title;           // its title, as the script last reported it
     quint64 generation = 0;
@@ -355,15 +356,21 @@ qint64 DHTMLEdit::LoadDocument(const QString &path)
 
 qint64 DHTMLEdit::SaveDocument(const QString &path)
 {
+    d->saveFailure = quorvel::WriteFailure::Other;
     if (!d->loaded || path.isEmpty())
         return ErrFileAccess;
     const QJsonValue html = d->call(QStringLiteral("documentHTML"), {}, kLoadTimeoutMs);
     if (!html.isString())
         return ErrFileAccess;
-    if (!quorvel::writePageFile(path, html.toString()))
+    if (!quorvel::writePageFile(path, html.toString(), nullptr, &d->saveFailure))
         return ErrFileAccess;
     d->path = QFileInfo(path).absoluteFilePath();
     return 0;
+}
+
+quorvel::WriteFailure DHTMLEdit::saveFailure() const
+{
+    return d->saveFailure;
 }
 
 QString DHTMLEdit::DocumentTitle()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "htmlelement.h"
+#include "pagecodec.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -48,6 +49,8 @@ public:
     bool setDocumentHTML(const QString &html);
     qint64 LoadDocument(const QString &path); // 0 or an error number; decoded in the page's charset
     qint64 SaveDocument(const QString &path); // 0 or an error number; atomic, page's own charset
+    // Why the last SaveDocument could not write its file (None after a success).
+    quorvel::WriteFailure saveFailure() const;
     QString DocumentTitle();
     // The title as the page last reported it with a display change: no question to the
     // page, so it can be read at any time (the status bar reads it ten times a second).
