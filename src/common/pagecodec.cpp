@@ -144,6 +144,31 @@ QByteArray encodeSingleByte(const QString &text, const SingleByteTable &table)
     return out;
 }
 
+// A half of a surrogate pair is no character: a Unicode encoder would write it as a
+// replacement character. As a reference it is kept, as the single-byte code pages keep it.
+QString withLoneSurrogatesAsReferences(const QString &text)
+{
+    const auto lone = [&](qsizetype i) {
+        const char16_t c = text.at(i).unicode();
+        if (QChar::isHighSurrogate(c))
+            return i + 1 >= text.size() || !QChar::isLowSurrogate(text.at(i + 1).unicode());
+        return QChar::isLowSurrogate(c) && (i == 0 || !QChar::isHighSurrogate(text.at(i - 1).unicode()));
+    };
+    qsizetype i = 0;
+    while (i < text.size() && !lone(i))
+        ++i;
+    if (i == text.size())
+        return text;
+    QString out = text.left(i);
+    for (; i < text.size(); ++i) {
+        if (lone(i))
+            out += QStringLiteral("&#") + QString::number(text.at(i).unicode()) + u';';
+        else
+            out += text.at(i);
+    }
+    return out;
+}
+
 // Pages that name no charset: UTF-8 is told apart from windows-1256 by its bytes. Pure
 // ASCII stays windows-1256, the charset new pages are written in.
 bool isNonAsciiUtf8(QByteArrayView bytes)
@@ -302,7 +327,7 @@ QByteArray encodePage(const QString &text, const QByteArray &charsetIn)
     if (isUnicodeCharset(charset)) {
         QStringEncoder encoder(charset.constData());
         if (encoder.isValid())
-            return encoder.encode(text);
+            return encoder.encode(withLoneSurrogatesAsReferences(text));
     }
     const SingleByteTable *table = singleByteTable(charset);
     if (!table)
