@@ -8,6 +8,8 @@
 #include <QStringEncoder>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <mutex>
 
@@ -142,6 +144,31 @@ QByteArray encodeSingleByte(const QString &text, const SingleByteTable &table)
     return out;
 }
 
+// A half of a surrogate pair is no character: a Unicode encoder would write it as a
+// replacement character. As a reference it is kept, as the single-byte code pages keep it.
+QString withLoneSurrogatesAsReferences(const QString &text)
+{
+    const auto lone = [&](qsizetype i) {
+        const char16_t c = text.at(i).unicode();
+        if (QChar::isHighSurrogate(c))
+            return i + 1 >= text.size() || !QChar::isLowSurrogate(text.at(i + 1).unicode());
+        return QChar::isLowSurrogate(c) && (i == 0 || !QChar::isHighSurrogate(text.at(i - 1).unicode()));
+    };
+    qsizetype i = 0;
+    while (i < text.size() && !lone(i))
+        ++i;
+    if (i == text.size())
+        return text;
+    QString out = text.left(i);
+    for (; i < text.size(); ++i) {
+        if (lone(i))
+            out += QStringLiteral("&#") + QString::number(text.at(i).unicode()) + u';';
+        else
+            out += text.at(i);
+    }
+    return out;
+}
+
 // Pages that name no charset: UTF-8 is told apart from windows-1256 by its bytes. Pure
 // ASCII stays windows-1256, the charset new pages are written in.
 bool isNonAsciiUtf8(QByteArrayView bytes)
@@ -185,6 +212,52 @@ qsizetype declarationPlace(const QString &text)
             return match.capturedEnd();
     }
     return 0;
+}
+
+WriteFailureInjection &writeFailureInjection()
+{
+    static WriteFailureInjection failWith;
+    return failWith;
+}
+
+WriteFailure failureOfErrno(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return WriteFailure::NoSpace;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return WriteFailure::PermissionDenied;
+    case EIO:
+        return WriteFailure::InputOutput;
+    default:
+        return WriteFailure::Other;
+    }
+}
+
+int errnoOfFailure(WriteFailure failure)
+{
+    switch (failure) {
+    case WriteFailure::NoSpace:
+        return ENOSPC;
+    case WriteFailure::PermissionDenied:
+        return EACCES;
+    case WriteFailure::InputOutput:
+        return EIO;
+    default:
+        return EINVAL;
+    }
+}
+
+bool reportWriteFailure(WriteFailure failure, const QString &text, QString *error, WriteFailure *cause)
+{
+    if (error)
+        *error = text;
+    if (cause)
+        *cause = failure;
+    return false;
 }
 
 } // namespace
@@ -254,7 +327,7 @@ QByteArray encodePage(const QString &text, const QByteArray &charsetIn)
     if (isUnicodeCharset(charset)) {
         QStringEncoder encoder(charset.constData());
         if (encoder.isValid())
-            return encoder.encode(text);
+            return encoder.encode(withLoneSurrogatesAsReferences(text));
     }
     const SingleByteTable *table = singleByteTable(charset);
     if (!table)
@@ -284,22 +357,45 @@ bool readPageFile(const QString &path, DecodedPage *page, QString *error)
     return true;
 }
 
-bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error)
+void setWriteFailureInjection(WriteFailureInjection failWith)
+{
+    writeFailureInjection() = std::move(failWith);
+}
+
+bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error, WriteFailure *cause)
 {
     QSaveFile file(path);
     // A read-only page is still the user's to overwrite: the new file replaces it.
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
+    // The cause is the system's error number right after the step that failed; Qt only
+    // keeps its text.
+    const auto failed = [&] {
+        const int number = errno;
+        return reportWriteFailure(failureOfErrno(number), file.errorString(), error, cause);
+    };
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return failed();
+    if (const WriteFailureInjection &failWith = writeFailureInjection()) {
+        if (const WriteFailure injected = failWith(path); injected != WriteFailure::None) {
+            file.cancelWriting();
+            file.commit(); // drops the temporary file; the old file is left alone
+            return reportWriteFailure(injected, QString::fromLocal8Bit(std::strerror(errnoOfFailure(injected))),
+                                      error, cause);
+        }
     }
+    errno = 0;
+    if (!file.commit())
+        return failed();
+    if (cause)
+        *cause = WriteFailure::None;
     return true;
 }
 
-bool writePageFile(const QString &path, const QString &text, QString *error)
+bool writePageFile(const QString &path, const QString &text, QString *error, WriteFailure *cause)
 {
-    return writeFileAtomically(path, encodePage(withCharsetDeclaration(text, kDefaultPageCharset)), error);
+    return writeFileAtomically(path, encodePage(withCharsetDeclaration(text, kDefaultPageCharset)), error,
+                               cause);
 }
 
 } // namespace quorvel

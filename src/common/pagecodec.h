@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 // Reading and writing page files in their own code page. Pages are windows-1256 unless
 // they say otherwise; nothing the user typed may be lost on the way to disk, so a
 // character the page's code page cannot hold is written as a numeric character
@@ -47,12 +49,31 @@ QByteArray encodePage(const QString &text);
 // files, which browsers do not take from a meta), so it is written back in it.
 bool readPageFile(const QString &path, DecodedPage *page, QString *error = nullptr);
 
+// Why a write failed, as far as the system says. The telling causes are named; any other
+// (a missing folder, a folder in the file's place) is found by looking at the disk.
+enum class WriteFailure {
+    None,
+    NoSpace,          // the disk or the user's quota is full
+    PermissionDenied, // refused: permissions, a read-only file system
+    InputOutput,      // the device failed
+    Other,
+};
+
 // Writes a page file atomically in the charset the text declares; a text that declares
 // none is written in windows-1256 with that declaration added. A failed write leaves the
-// old file whole. False with an error text on failure.
-bool writePageFile(const QString &path, const QString &text, QString *error = nullptr);
+// old file whole. False with an error text and its cause on failure.
+bool writePageFile(const QString &path, const QString &text, QString *error = nullptr,
+                   WriteFailure *cause = nullptr);
 
 // Writes plain bytes atomically (temporary files, records).
-bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr,
+                         WriteFailure *cause = nullptr);
+
+// Tests run as root, where permissions refuse nothing, and cannot fill a disk: while set,
+// every write asks failWith about its path, and a cause other than None makes that write
+// fail with it once its bytes are in the temporary file, as a full disk or a failing
+// device would. An empty function ends it.
+using WriteFailureInjection = std::function<WriteFailure(const QString &path)>;
+void setWriteFailureInjection(WriteFailureInjection failWith);
 
 } // namespace quorvel

@@ -17,25 +17,33 @@ QString pathLogFileOf(const QString &folder)
     return joinPath(folder, QLatin1String(kPathLogName));
 }
 
+QStringList parsePathLogLines(QByteArrayView bytes)
+{
+    // The system's own encoding here is UTF-8.
+    const QString text = QString::fromUtf8(bytes);
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size() && lines.size() < 3; ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\n' && c != u'\r')
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (lines.size() < 3 && start < text.size())
+        lines.append(text.mid(start));
+    return lines;
+}
+
 bool readPathLogLines(const QString &folder, QStringList *lines)
 {
     lines->clear();
     QFile file(pathLogFileOf(folder));
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    // The system's own encoding here is UTF-8.
-    const QString text = QString::fromUtf8(file.readAll());
-    QStringList all = text.split(QLatin1Char('\n'));
-    // A final line end does not start a fourth, empty line.
-    if (!all.isEmpty() && all.back().isEmpty())
-        all.removeLast();
-    for (QString &line : all) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        lines->append(line);
-        if (lines->size() == 3)
-            break;
-    }
+    *lines = parsePathLogLines(file.readAll());
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +23,10 @@ QString imagesFolderPathFor(const QString &pageFolder, const QString &imagesFold
 
 // The path.log file of a folder.
 QString pathLogFileOf(const QString &folder);
+
+// The lines of path.log's bytes (UTF-8), at most three; a line ends at CR LF, LF or a
+// lone CR, so no line keeps a CR. A final line end does not start an empty line.
+QStringList parsePathLogLines(QByteArrayView bytes);
 
 // The lines of a folder's path.log, at most three (fewer when the file has fewer);
 // CR LF or LF line ends. Empty and false when there is no readable file.

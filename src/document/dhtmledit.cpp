@@ -134,7 +134,9 @@ bool mayChangePage(const QString &fn, const QJsonArray &args)
         QStringLiteral("body"),          QStringLiteral("element"),    QStringLiteral("elementById"),
         QStringLiteral("elementRect"),   QStringLiteral("documentHTML"), QStringLiteral("title"),
         QStringLiteral("commandNames"),  QStringLiteral("selectedText"), QStringLiteral("linkContext"),
-        QStringLiteral("imageContext")};
+        QStringLiteral("imageContext"),  QStringLiteral("changeCount"), QStringLiteral("documentTitle"),
+        QStringLiteral("state"),         QStringLiteral("shownDetails"), QStringLiteral("tableGrid"),
+        QStringLiteral("undoDepth")};
     return !questions.contains(fn);
 }
 
@@ -155,6 +157,7 @@ public:
     SurfaceBridge *bridge = nullptr;
 
     QString path;            // CurrentDocumentPath
+    quorvel::WriteFailure saveFailure = quorvel::WriteFailure::None;
     QUrl url;                // the document shown
     QString title;           // its title, as the script last reported it
     quint64 generation = 0;
@@ -422,12 +425,13 @@ qint64 DHTMLEdit::LoadDocument(const QString &path)
 
 qint64 DHTMLEdit::SaveDocument(const QString &path)
 {
+    d->saveFailure = quorvel::WriteFailure::Other;
     if (!d->loaded || path.isEmpty())
         return ErrFileAccess;
     const QJsonValue html = d->call(QStringLiteral("documentHTML"), {}, kLoadTimeoutMs);
     if (!html.isString())
         return ErrFileAccess;
-    if (!quorvel::writePageFile(path, html.toString()))
+    if (!quorvel::writePageFile(path, html.toString(), nullptr, &d->saveFailure))
         return ErrFileAccess;
     d->path = QFileInfo(path).absoluteFilePath();
     return 0;
@@ -439,6 +443,11 @@ DHTMLEdit::ChangeMark DHTMLEdit::changeMark()
     if (!d->loaded || !edits.isDouble())
         return {};
     return {d->generation, qint64(edits.toDouble())};
+}
+
+quorvel::WriteFailure DHTMLEdit::saveFailure() const
+{
+    return d->saveFailure;
 }
 
 QString DHTMLEdit::DocumentTitle()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "htmlelement.h"
+#include "pagecodec.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -60,6 +61,8 @@ public:
         }
     };
     ChangeMark changeMark();
+    // Why the last SaveDocument could not write its file (None after a success).
+    quorvel::WriteFailure saveFailure() const;
     QString DocumentTitle();
     // The title as the page last reported it with a display change: no question to the
     // page, so it can be read at any time (the status bar reads it ten times a second).

@@ -45,6 +45,20 @@ QString describeWriteFailure(const QString &path)
     return QStringLiteral("تعذرت الكتابة على القرص");
 }
 
+QString describeWriteFailure(const QString &path, WriteFailure cause)
+{
+    switch (cause) {
+    case WriteFailure::NoSpace:
+        return QStringLiteral("لا توجد مساحة كافية على القرص");
+    case WriteFailure::PermissionDenied:
+        return QStringLiteral("لا توجد صلاحية لكتابة الملف");
+    case WriteFailure::InputOutput:
+        return QStringLiteral("خطأ في القرص أثناء الكتابة");
+    default:
+        return describeWriteFailure(path);
+    }
+}
+
 void clearReadOnly(const QString &path)
 {
     if (!QFileInfo(path).isFile())

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <limits>
+
 namespace quorvel {
 
 namespace {
@@ -29,14 +31,19 @@ qint64 storedCount()
 
 int historySlotFor(qint64 count)
 {
-    return int(count % kHistorySlots) + 1;
+    // C++'s remainder keeps the sign: a negative count still names a slot of the ring.
+    const qint64 r = count % kHistorySlots;
+    return int(r < 0 ? r + kHistorySlots : r) + 1;
 }
 
 void AddToHistory(const QString &path)
 {
     const qint64 c = storedCount();
     SaveSettingValue(kSection, slotKey(historySlotFor(c)), path);
-    SaveSettingValue(kSection, kCount, c + 1);
+    // A count edited up to the largest number wraps to one that keeps the ring's order
+    // and its full length instead of overflowing.
+    const qint64 next = c < std::numeric_limits<qint64>::max() ? c + 1 : c % kHistorySlots + 1 + kHistorySlots;
+    SaveSettingValue(kSection, kCount, next);
 }
 
 QStringList recentPages(int maxCount)

@@ -15,17 +15,18 @@ namespace quorvel {
 
 namespace {
 
-PageWriteResult failed(const QString &target)
+PageWriteResult failed(const QString &target, WriteFailure cause)
 {
     PageWriteResult result;
-    result.message = saveErrorMessage(target, describeWriteFailure(target));
+    result.message = saveErrorMessage(target, describeWriteFailure(target, cause));
     return result;
 }
 
 PageWriteResult writeText(const QString &target, const QString &text)
 {
-    if (!writePageFile(target, text))
-        return failed(target);
+    WriteFailure cause = WriteFailure::None;
+    if (!writePageFile(target, text, nullptr, &cause))
+        return failed(target, cause);
     return {true, text, QString()};
 }
 
@@ -40,8 +41,10 @@ PageWriteResult writeShownPage(frmMain &form, const QString &target)
         if (form.view() == View::Source || !shown.isEmpty())
             return writeText(target, shown);
     }
-    if (!form.DHTML1 || form.DHTML1->SaveDocument(target) != 0)
-        return failed(target);
+    if (!form.DHTML1)
+        return failed(target, WriteFailure::Other);
+    if (form.DHTML1->SaveDocument(target) != 0)
+        return failed(target, form.DHTML1->saveFailure());
     return {true, form.DHTML1->DocumentHTML(), QString()};
 }
 

@@ -78,6 +78,8 @@ private Q_SLOTS:
         QTest::newRow("arabic in 1252") << "windows-1252" << "س" << "&#1587;";
         QTest::newRow("euro in 1252") << "windows-1252" << "€ ü" << "€ ü";
         QTest::newRow("everything in utf-8") << "utf-8" << "سלום😀" << "سלום😀";
+        QTest::newRow("lone surrogates in utf-8")
+            << "utf-8" << QString::fromUtf16(u"a\xD83E" u"b\xDE00" u"😀\xD83D") << "a&#55358;b&#56832;😀&#55357;";
     }
     void roundTrip()
     {

@@ -98,6 +98,8 @@ private Q_SLOTS:
         QTest::newRow("two lines") << QByteArray("/a\r\n/a/i") << QStringList{"/a", "/a/i"};
         QTest::newRow("empty file") << QByteArray() << QStringList{};
         QTest::newRow("arabic utf-8") << QByteArray("/مواقع\r\n/مواقع/صور\r\nصور\r\n") << QStringList{"/مواقع", "/مواقع/صور", "صور"};
+        QTest::newRow("lone carriage returns end lines") << QByteArray("/a\r/a/i\ri\r") << QStringList{"/a", "/a/i", "i"};
+        QTest::newRow("doubled carriage return") << QByteArray("/a\r\r\n/b") << QStringList{"/a", "", "/b"};
     }
     void pathLogReading()
     {

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
+
 using namespace quorvel;
 
 namespace {
@@ -71,6 +73,9 @@ private Q_SLOTS:
         QTest::newRow("101st wraps to 1") << qint64(100) << 1;
         QTest::newRow("201st") << qint64(200) << 1;
         QTest::newRow("250th") << qint64(249) << 50;
+        QTest::newRow("negative stays in the ring") << qint64(-1) << 100;
+        QTest::newRow("negative hundred") << qint64(-100) << 1;
+        QTest::newRow("largest count") << std::numeric_limits<qint64>::max() << 8;
     }
     void historySlot()
     {
@@ -89,6 +94,7 @@ private Q_SLOTS:
         QTest::newRow("middle of the ring") << "42" << "file43" << "43";
         QTest::newRow("not a number counts as none") << "abc" << "file1" << "1";
         QTest::newRow("negative counts as none") << "-7" << "file1" << "1";
+        QTest::newRow("largest count wraps without overflow") << "9223372036854775807" << "file8" << "108";
     }
     void addToHistoryWritesSlotAndCount()
     {
