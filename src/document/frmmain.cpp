@@ -402,22 +402,26 @@ void frmMain::returnToSource(bool keepText)
     colourSource();
 }
 
-void frmMain::loadSourceFromTemporary()
+QString frmMain::sourceFromTemporary() const
 {
     quorvel::DecodedPage page;
     const bool read = m_temporaryCurrent && quorvel::readPageFile(m_temporaryFile, &page);
-    rt1->setPlainText(withNewlines(read ? page.text : handedPage()));
-    m_sourceAsShown = m_sourceView->sourceText();
+    return withNewlines(read ? page.text : handedPage());
 }
 
 void frmMain::enterSource()
 {
+    // Loaded and coloured in one pass; a large page goes in slices with the progress bar
+    // moving and the window repainted, a small one at once.
     QPointer<frmMain> self(this);
-    loadSourceFromTemporary();
-    drain();
+    const QString text = sourceFromTemporary();
+    pbSyntax->show();
+    pbSyntax->raise();
+    m_sourceView->loadColoured(text, SourceView::colorsFromIntegers(SourceColors), pbSyntax);
     if (!self)
         return;
-    colourSource();
+    m_sourceAsShown = m_sourceView->sourceText();
+    m_sourceView->setSel(1, 0);
     selectClickedText();
     m_sourceView->announceEditState();
 }

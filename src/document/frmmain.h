@@ -144,7 +144,7 @@ private:
     void enterSource();
     void enterPreview();
     void returnToSource(bool keepText);
-    void loadSourceFromTemporary();
+    QString sourceFromTemporary() const;
     QString handedPage() const;
     void colourSource();
     void selectClickedText();
