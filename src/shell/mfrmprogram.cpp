@@ -10,6 +10,7 @@
 #include "insertcommands.h"
 #include "pagecommands.h"
 #include "previewprinting.h"
+#include "spellingcommands.h"
 #include "statusbars.h"
 #include "statustexts.h"
 #include "templatecommands.h"
@@ -117,6 +118,7 @@ MfrmProgram::MfrmProgram(QWidget *parent) : QMainWindow(parent)
     provideTemplateCommands(*this);
     provideFormCommands(*this);
     provideInsertCommands(*this);
+    provideSpellingCommands(*this);
     buildTimers();
 }
 
