@@ -74,4 +74,18 @@ QString programDataFolder()
                                 QStringLiteral(QUORVEL_SOURCE_DATA_DIR));
 }
 
+QString spellingDictionariesFolderFor(const QString &executableFolder, const QString &buildFolder)
+{
+    const QString installed =
+        QDir::cleanPath(executableFolder + QStringLiteral("/../share/quorvel/qtwebengine_dictionaries"));
+    if (QFileInfo(installed).isDir())
+        return installed;
+    return buildFolder;
+}
+
+QString spellingDictionariesFolder(const QString &executableFolder)
+{
+    return spellingDictionariesFolderFor(executableFolder, QStringLiteral(QUORVEL_BUILD_DICTIONARIES_DIR));
+}
+
 } // namespace quorvel

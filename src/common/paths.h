@@ -31,4 +31,10 @@ QString programDataFolder();
 // The rule behind programDataFolder(), for any executable folder and source data folder.
 QString programDataFolderFor(const QString &executableFolder, const QString &sourceDataFolder);
 
+// The folder of the design view's spelling dictionaries (.bdic): the installed
+// `<prefix>/share/quorvel/qtwebengine_dictionaries` when it exists beside the executable's
+// `<prefix>/bin`, else the one the build converted them into.
+QString spellingDictionariesFolder(const QString &executableFolder);
+QString spellingDictionariesFolderFor(const QString &executableFolder, const QString &buildFolder);
+
 } // namespace quorvel

@@ -1,6 +1,7 @@
 #include "dhtmledit.h"
 
 #include "pagecodec.h"
+#include "spelling.h"
 #include "surface_bridge.h"
 #include "surface_engine.h"
 #include "surfacedialogs.h"
@@ -17,6 +18,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWebChannel>
+#include <QWebEngineContextMenuRequest>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
@@ -176,6 +178,9 @@ public:
     bool snapToGrid = false;
     QStringList dblClickCancelled;
     QHash<QString, NativeCommand> natives;
+    Misspelling misspelling; // of the last right click
+
+    void onContextMenu(const QPoint &pos);
 
     // The newest display state the script reported, and whether nothing has been done
     // through the surface since that could have changed it.
@@ -312,7 +317,6 @@ void DHTMLEdit::Private::onEvent(const QString &name, const QJsonObject &payload
     }
     if (!loaded)
         return;
-    const qreal zoom = view->zoomFactor();
     if (name == QLatin1String("display")) {
         title = payload.value(QLatin1String("title")).toString();
         display = payload;
@@ -321,9 +325,6 @@ void DHTMLEdit::Private::onEvent(const QString &name, const QJsonObject &payload
         // DisplayChanged.
         if (!displayTimer.isActive())
             displayTimer.start();
-    } else if (name == QLatin1String("contextmenu")) {
-        Q_EMIT q->ShowContextMenu(qRound(payload.value(QLatin1String("x")).toDouble() * zoom),
-                                  qRound(payload.value(QLatin1String("y")).toDouble() * zoom));
     } else if (name == QLatin1String("mousemove")) {
         Q_EMIT q->onmousemove(elementFromJson(payload.value(QLatin1String("element"))));
     } else if (name == QLatin1String("mouseover")) {
@@ -338,6 +339,24 @@ void DHTMLEdit::Private::onEvent(const QString &name, const QJsonObject &payload
     }
 }
 
+void DHTMLEdit::Private::onContextMenu(const QPoint &pos)
+{
+    // The engine's own request, not a script event: only the engine knows whether the
+    // click fell on a misspelt word and what it suggests.
+    misspelling = {};
+    if (!loaded)
+        return;
+    if (const QWebEngineContextMenuRequest *request = view->lastContextMenuRequest()) {
+        misspelling.word = request->misspelledWord();
+        if (quorvel::spelling::isUserWord(misspelling.word))
+            misspelling.word.clear();
+        if (misspelling.isValid())
+            misspelling.suggestions = request->spellCheckerSuggestions();
+    }
+    misspelling.position = pos;
+    Q_EMIT q->ShowContextMenu(pos.x(), pos.y());
+}
+
 DHTMLEdit::DHTMLEdit(QWidget *parent)
     : QWidget(parent)
     , d(std::make_unique<Private>(this))
@@ -346,7 +365,8 @@ DHTMLEdit::DHTMLEdit(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     d->view = new QWebEngineView(this);
-    d->view->setContextMenuPolicy(Qt::NoContextMenu);
+    d->view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(d->view, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) { d->onContextMenu(pos); });
     d->page = new surface::Page(d->view);
     d->view->setPage(d->page);
     layout->addWidget(d->view);
@@ -727,6 +747,25 @@ void DHTMLEdit::setDoubleClickCancelledFor(const QStringList &tags)
     for (const QString &t : tags)
         d->dblClickCancelled << t.toUpper();
     d->call(QStringLiteral("setDoubleClickCancelled"), QJsonArray{QJsonValue(QJsonArray::fromStringList(d->dblClickCancelled))});
+}
+
+DHTMLEdit::Misspelling DHTMLEdit::misspellingAtMenu() const
+{
+    return d->misspelling;
+}
+
+bool DHTMLEdit::replaceMisspelling(const QString &replacement)
+{
+    const Misspelling m = d->misspelling;
+    if (!m.isValid())
+        return false;
+    const qreal zoom = d->view->zoomFactor();
+    const bool done = callScript(QStringLiteral("replaceWordAt"),
+                                 {m.position.x() / zoom, m.position.y() / zoom, m.word, replacement})
+                          .toBool();
+    if (done)
+        d->misspelling = {};
+    return done;
 }
 
 #include "moc_dhtmledit.cpp"

@@ -145,6 +145,19 @@ public:
     // double-click action; the ondblclick signal still comes.
     void setDoubleClickCancelledFor(const QStringList &tags);
 
+    // Spelling. A right click on a word the engine marks as misspelt comes with the word
+    // and the engine's suggestions; they stay until the next right click.
+    struct Misspelling {
+        QString word;
+        QStringList suggestions;
+        QPoint position; // view coordinates of the right click
+        bool isValid() const { return !word.isEmpty(); }
+    };
+    Misspelling misspellingAtMenu() const;
+    // Puts replacement in place of that word: one step of the undo history. False when
+    // there is no such word any more.
+    bool replaceMisspelling(const QString &replacement);
+
 Q_SIGNALS:
     // The element snapshots of the pointer events are light: handle, tag name and
     // attributes, plus the inner text for onclick, ondblclick, onmouseover and onmouseout

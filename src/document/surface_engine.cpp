@@ -1,6 +1,7 @@
 #include "surface_engine.h"
 
 #include "offlineprofile.h"
+#include "spelling.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -106,6 +107,7 @@ Engine &engine()
         s->setAttribute(QWebEngineSettings::NavigateOnDropEnabled, false);
         s->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
         s->setAttribute(QWebEngineSettings::WebGLEnabled, false);
+        quorvel::spelling::applyTo(e.profile);
     }
     return e;
 }

@@ -149,6 +149,8 @@ constexpr CommandSpec kCommands[] = {
      .arg = "mnuDetail", .flags = Checkable | DetailsToggle, .enabledIn = "ED-D"},
     {.name = "filetree", .parent = "mnuView_Top", .kind = Provided, .caption = "شجرة الملفات",
      .arg = "filetree"},
+    {.name = "mnuSpellCheck", .parent = "mnuView_Top", .kind = Provided, .caption = "التدقيق الإملائي",
+     .arg = "spellCheck", .flags = Checkable},
 
     // Tables
     {.name = "tables", .parent = nullptr, .kind = TopMenu, .caption = "الجداول", .enabledIn = "ED-D"},

@@ -14,6 +14,7 @@
 #include "sitepanel.h"
 #include "sitetree.h"
 #include "sitetreecommands.h"
+#include "spellingcommands.h"
 #include "statusbars.h"
 #include "statustexts.h"
 #include "templatecommands.h"
@@ -125,6 +126,7 @@ MfrmProgram::MfrmProgram(QWidget *parent) : QMainWindow(parent)
     provideInsertCommands(*this);
     providePropertyCommands(*this);
     provideSiteTreeCommands(*this);
+    provideSpellingCommands(*this);
     buildTimers();
 }
 

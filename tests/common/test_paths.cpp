@@ -75,6 +75,21 @@ private Q_SLOTS:
         QCOMPARE(programDataFolderFor(bin, "/src/data"), prefix.filePath("share/quorvel"));
     }
 
+    // The spelling dictionaries: the build's until an installed folder sits beside bin;
+    // the program's data folder alone does not count.
+    void spellingDictionariesFolderPrefersTheInstalledOne()
+    {
+        QTemporaryDir prefix;
+        QVERIFY(QDir(prefix.path()).mkpath("bin"));
+        const QString bin = prefix.filePath("bin");
+        QVERIFY(QDir(prefix.path()).mkpath("share/quorvel"));
+        QCOMPARE(spellingDictionariesFolderFor(bin, "/build/qtwebengine_dictionaries"),
+                 QString("/build/qtwebengine_dictionaries"));
+        QVERIFY(QDir(prefix.path()).mkpath("share/quorvel/qtwebengine_dictionaries"));
+        QCOMPARE(spellingDictionariesFolderFor(bin, "/build/qtwebengine_dictionaries"),
+                 prefix.filePath("share/quorvel/qtwebengine_dictionaries"));
+    }
+
     void pathLogWritesThreeCrLfLines()
     {
         QTemporaryDir dir;

@@ -18,6 +18,7 @@
 #include <settingsstore.h>
 #include <sourceview.h>
 #include "../document/surfacetestsupport.h"
+#include <spelling.h>
 #include <tinzel/colorpicker.h>
 
 #include <QAction>
@@ -450,6 +451,61 @@ private Q_SLOTS:
             QVERIFY(action(name)->isVisible());
         QCOMPARE(action("extDetail")->isChecked(), form->DHTML1->ShowDetails());
         ext->hide();
+    }
+
+    // A right click on a misspelt word puts its suggestions, then the dictionary item and a
+    // separator, above the menu's own items; a suggestion replaces the word.
+    void rightClickOnAMisspeltWordOffersSuggestions()
+    {
+        frmMain *form = open(QStringLiteral("<p>مرحبا <span id=\"w\">wrld</span></p>"));
+        QVERIFY(form);
+        QMenu *ext = w->commands().menu(QStringLiteral("mnuExt"));
+        const QRect r = settledRect(form, form->DHTML1->elementById(QStringLiteral("w")).handle);
+        QVERIFY(!r.isEmpty());
+        QAction *first = nullptr;
+        for (int attempt = 0; attempt < 20 && (!first || first->objectName() != QLatin1String("extSpelling0")); ++attempt) {
+            ext->hide();
+            QTest::qWait(250); // the engine checks in the background
+            QTest::mouseClick(input(form), Qt::RightButton, {}, r.center());
+            QTRY_VERIFY(ext->isVisible());
+            first = ext->actions().value(0);
+        }
+        QCOMPARE(first->objectName(), QStringLiteral("extSpelling0"));
+        QStringList texts;
+        int at = 0;
+        for (; at < ext->actions().size() && ext->actions().at(at)->objectName().startsWith(QLatin1String("extSpelling"))
+               && !ext->actions().at(at)->isSeparator(); ++at)
+            texts << ext->actions().at(at)->text();
+        QVERIFY(texts.size() <= 5);
+        QVERIFY2(texts.contains(QStringLiteral("world")), qPrintable(texts.join(QLatin1Char(','))));
+        QCOMPARE(ext->actions().at(at)->text(), QStringLiteral("إضافة إلى القاموس"));
+        QVERIFY(ext->actions().at(at + 1)->isSeparator());
+        QCOMPARE(ext->actions().at(at + 2)->objectName(), QStringLiteral("extCut"));
+
+        QAction *world = ext->actions().at(int(texts.indexOf(QStringLiteral("world"))));
+        ext->hide();
+        world->trigger();
+        QCOMPARE(form->DHTML1->elementById(QStringLiteral("w")).innerText, QStringLiteral("world"));
+
+        // On a correct word the menu is the menu's own.
+        QTest::mouseClick(input(form), Qt::RightButton, {}, r.center());
+        QTRY_VERIFY(ext->isVisible());
+        QCOMPARE(ext->actions().value(0)->objectName(), QStringLiteral("extCut"));
+        ext->hide();
+    }
+
+    void spellCheckSwitchIsKept()
+    {
+        QAction *item = action("mnuSpellCheck");
+        QVERIFY(item && item->isCheckable() && item->isEnabled());
+        QCOMPARE(item->text(), QStringLiteral("التدقيق الإملائي"));
+        QVERIFY(item->isChecked()); // on by default
+        item->trigger();
+        QVERIFY(!quorvel::spelling::isEnabled());
+        QCOMPARE(quorvel::GetSettingValue(QStringLiteral("Program"), QStringLiteral("SpellCheck")), QStringLiteral("0"));
+        item->trigger();
+        QVERIFY(quorvel::spelling::isEnabled());
+        QCOMPARE(quorvel::GetSettingValue(QStringLiteral("Program"), QStringLiteral("SpellCheck")), QStringLiteral("1"));
     }
 
     void clickInAnEmptyCellFillsTheBoxes()

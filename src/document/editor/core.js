@@ -907,10 +907,6 @@
         for (const el of chain)
             qv.emit('dblclick', { element: qv.snapshot(el, 'text') });
     }
-    function onContextMenu(e) {
-        e.preventDefault();
-        qv.emit('contextmenu', { x: e.clientX, y: e.clientY });
-    }
 
     // ---------------------------------------------------------------- keyboard
     function onKeyDown(e) {
@@ -1043,7 +1039,6 @@
         document.documentElement.addEventListener('mouseleave', onMouseLeaveDocument);
         document.addEventListener('click', onClick, true);
         document.addEventListener('dblclick', onDoubleClick, true);
-        document.addEventListener('contextmenu', onContextMenu, true);
         document.addEventListener('keydown', onKeyDown, true);
         document.addEventListener('beforeinput', onBeforeInput, true);
         document.addEventListener('input', onInput, true);
