@@ -363,9 +363,13 @@ qint64 frmMain::loadDesign()
 void frmMain::enterDesign(View previous)
 {
     QPointer<frmMain> self(this);
-    // A look at the source that changed nothing: the design view stays as it was.
-    if (designHoldsPage())
+    // A look at the source that changed nothing: the design view stays as it was, and the
+    // main window's bars show its state again (the other view had set them for itself).
+    if (designHoldsPage()) {
+        if (m_host)
+            m_host->documentDisplayChanged(this);
         return;
+    }
     const qint64 error = loadDesign();
     if (!self)
         return;

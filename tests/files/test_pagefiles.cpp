@@ -54,6 +54,17 @@ private:
         return dialog;
     }
 
+    // The File menu's Save As, or Save of a page without a file: the dialog it shows.
+    PageSaveDialog *openSaveDialog(bool saveAs)
+    {
+        if (saveAs) {
+            host->SaveAs();
+            return shownDialog<frmsaveas>("frmsaveas");
+        }
+        host->Save();
+        return shownDialog<frmsave>("frmsave");
+    }
+
     void typeAndSave(PageSaveDialog *dialog, const QString &inFolder, const QString &name)
     {
         QVERIFY(dialog->browser()->setFolder(inFolder));
@@ -184,14 +195,7 @@ private Q_SLOTS:
         QFETCH(bool, saveAs);
         QFETCH(QString, typed);
         NewBlankPage(*host);
-        PageSaveDialog *dialog = nullptr;
-        if (saveAs) {
-            host->SaveAs();
-            dialog = shownDialog<frmsaveas>("frmsaveas");
-        } else {
-            host->Save();
-            dialog = shownDialog<frmsave>("frmsave");
-        }
+        PageSaveDialog *dialog = openSaveDialog(saveAs);
         QVERIFY(dialog);
         const QString site = folder("empty");
         typeAndSave(dialog, site, typed);
@@ -318,14 +322,7 @@ private Q_SLOTS:
         form->DHTML1->pasteHTML(QStringLiteral("<b>جديد</b>"));
         log->answer = QMessageBox::StandardButton(answer);
 
-        PageSaveDialog *dialog = nullptr;
-        if (saveAs) {
-            host->SaveAs();
-            dialog = shownDialog<frmsaveas>("frmsaveas");
-        } else {
-            host->Save();
-            dialog = shownDialog<frmsave>("frmsave");
-        }
+        PageSaveDialog *dialog = openSaveDialog(saveAs);
         QVERIFY(dialog);
         QPointer<PageSaveDialog> guard(dialog);
         typeAndSave(dialog, site, QStringLiteral("index"));

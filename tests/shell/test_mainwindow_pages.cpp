@@ -338,6 +338,22 @@ private Q_SLOTS:
         QGuiApplication::clipboard()->clear();
     }
 
+    // Back from an unchanged look at the source, the design view is the one it was: the
+    // edit bar shows its state again, so its undo can be reached from the toolbar too.
+    void designStateShowsAfterALookAtTheSource()
+    {
+        frmMain *form = open(QStringLiteral("<p>نص</p>"));
+        QVERIFY(form);
+        w->InsertHTML(QStringLiteral("<b>جديد</b>"));
+        QTRY_VERIFY(action("tbrGeneral_undo")->isEnabled());
+        form->SSTab1->setCurrentIndex(1);
+        QTRY_VERIFY(!action("tbrGeneral_undo")->isEnabled());
+        form->SSTab1->setCurrentIndex(0);
+        QTRY_VERIFY(action("tbrGeneral_undo")->isEnabled());
+        action("tbrGeneral_undo")->trigger();
+        QVERIFY(!form->DHTML1->DocumentHTML().contains(QStringLiteral("جديد")));
+    }
+
     // A command whose item, or a menu or toolbar above it, is disabled in the view shown
     // does not run by its shortcut either: the page and the open windows stay as they
     // were. In the design view the same key does act (the last row).
