@@ -13,6 +13,7 @@
 #include <dhtmledit.h>
 #include <messages.h>
 #include <frmmain.h>
+#include <imgp.h>
 #include <pagecodec.h>
 #include <pagefiles.h>
 #include <settingsstore.h>
@@ -32,6 +33,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -592,6 +594,66 @@ private Q_SLOTS:
         action("extSnap")->setChecked(form->DHTML1->SnapToGrid());
         action("extSnap")->trigger();
         QCOMPARE(form->DHTML1->SnapToGrid(), action("extSnap")->isChecked());
+    }
+
+    // The picture, Flash and media items: a page without an images folder gets the message
+    // and no dialog; with one, the dialog opens.
+    void fileInsertionItemsNeedTheImagesFolder_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("picture") << "addmagr" << QStringLiteral("إدراج صورة");
+        QTest::newRow("flash") << "addflash" << QStringLiteral("إدراج فلاش");
+        QTest::newRow("media") << "addvideo" << QStringLiteral("إدراج ملف فيديو أو صوتي");
+    }
+    void fileInsertionItemsNeedTheImagesFolder()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, caption);
+        const auto shown = [&caption] {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (top->isVisible() && top->windowTitle() == caption)
+                    return top;
+            return static_cast<QWidget *>(nullptr);
+        };
+        frmMain *form = open(QStringLiteral("<p>نص</p>"));
+        QVERIFY(form);
+        QAction *command = w->commands().action(item);
+        QTRY_VERIFY(command->isEnabled());
+        m_questions.clear();
+        command->trigger();
+        QCOMPARE(m_questions,
+                 QStringList{QStringLiteral(" لم تدخل المجلد الخاص بالصور اذهب إلى قائمة ملف واختر خصائص حفظ الصفحة")});
+        QVERIFY(!shown());
+        form->folders = {m_dir.path(), m_dir.filePath(QStringLiteral("images")), QStringLiteral("images")};
+        command->trigger();
+        QTRY_VERIFY(shown());
+        shown()->close();
+    }
+
+    void pictureItemEditsTheSelectedPicture()
+    {
+        frmMain *form = open(QStringLiteral("<p><img id=\"pic\" src=\"a.png\" alt=\"old\"></p>"));
+        QVERIFY(form);
+        const quint64 picture = form->DHTML1->elementById(QStringLiteral("pic")).handle;
+        QVERIFY(form->DHTML1->selectObject(picture));
+        QTRY_VERIFY(action("editmgr")->isEnabled());
+        // The dialog is modal: answered from the event loop it runs.
+        int tries = 0;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto *dialog = qobject_cast<imgp *>(QApplication::activeModalWidget());
+            if (dialog) {
+                dialog->txtAlt->setText(QStringLiteral("جديد"));
+                dialog->Command1->click();
+            } else if (++tries > 100 && QApplication::activeModalWidget()) {
+                QApplication::activeModalWidget()->close();
+            }
+        });
+        answer.start(50);
+        action("editmgr")->trigger();
+        answer.stop();
+        QCOMPARE(form->DHTML1->element(picture).attribute(QStringLiteral("alt")), QStringLiteral("جديد"));
     }
 };
 

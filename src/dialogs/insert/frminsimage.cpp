@@ -46,6 +46,7 @@ frminsimage::frminsimage(DocumentHost &host)
     Combo2->setCurrentIndex(-1);
     Combo2->setEditText(QStringLiteral("_Default"));
     linkLayout->addRow(fieldLabel(QStringLiteral("الهدف"), Combo2), Combo2);
+    Combo2->lineEdit()->setAccessibleName(QStringLiteral("الهدف"));
     body()->addWidget(linkFrame);
 
     finishLayout();

@@ -180,6 +180,10 @@ void imgp::editPicture(const HtmlElement &picture)
     txtIMGWidth->setText(imageDimensionText(picture.attribute(QStringLiteral("width")), shown.width()));
     cobIMGAlign->setCurrentIndex(imageAlignIndex(picture.attribute(QStringLiteral("align"))));
     m_loadedSource = txtImgSource->text();
+    // The picture as it is now, when it is a file of this machine.
+    const ImageSource shownFile = resolveImageSource(m_loadedSource, FolderOf(m_form.pagePath()));
+    if (shownFile.kind == ImageSource::LocalFile)
+        picPreview->showFile(shownFile.text);
 }
 
 void imgp::browse()

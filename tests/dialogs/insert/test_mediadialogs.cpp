@@ -43,6 +43,18 @@ QByteArray readFile(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Fills the named boxes: "Text1=page2.htm" sets a text, "Check1=1" ticks a box.
+void fill(QWidget *dialog, const QStringList &fields)
+{
+    for (const QString &field : fields) {
+        const QString name = field.section('=', 0, 0), text = field.section('=', 1);
+        if (auto *check = dialog->findChild<QCheckBox *>(name))
+            check->setChecked(text == "1");
+        else
+            dialog->findChild<QLineEdit *>(name)->setText(text);
+    }
+}
+
 void writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
@@ -250,13 +262,7 @@ private Q_SLOTS:
         QFETCH(QString, focus);
         QPointer<QDialog> dialog = open(MediaKind(kind));
         QVERIFY(dialog);
-        for (const QString &field : fields) {
-            const QString name = field.section('=', 0, 0), text = field.section('=', 1);
-            if (auto *check = dialog->findChild<QCheckBox *>(name))
-                check->setChecked(text == "1");
-            else
-                dialog->findChild<QLineEdit *>(name)->setText(text);
-        }
+        fill(dialog, fields);
         click(dialog, "Command1");
         QCOMPARE(messageTexts(), QStringList{message});
         QCOMPARE(m_messages.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
@@ -309,13 +315,7 @@ private Q_SLOTS:
         } else {
             path->setText(outside(file));
         }
-        for (const QString &field : fields) {
-            const QString name = field.section('=', 0, 0), text = field.section('=', 1);
-            if (auto *check = dialog->findChild<QCheckBox *>(name))
-                check->setChecked(text == "1");
-            else
-                dialog->findChild<QLineEdit *>(name)->setText(text);
-        }
+        fill(dialog, fields);
         click(dialog, "Command1");
         QCOMPARE(m_inserted, QStringList{html});
         QCOMPARE(readFile(site("images/" + file)), bytes);

@@ -203,14 +203,16 @@ private Q_SLOTS:
 
     void pictureOfTheImagesFolderStays()
     {
-        writeFile(site("images/old.jpg"), "old");
+        QVERIFY(QImage(40, 30, QImage::Format_RGB32).save(site("images/old.jpg"), "JPEG"));
+        const QByteArray old = readFile(site("images/old.jpg"));
         openPage(kPicture);
         selectPicture();
         auto dialog = imgp::forActivePage(m_host);
         QVERIFY(dialog);
+        QVERIFY(!dialog->picPreview->pixmap().isNull()); // the picture as it is
         dialog->txtAlt->setText("x");
         dialog->Command1->click();
-        QCOMPARE(readFile(site("images/old.jpg")), QByteArray("old"));
+        QCOMPARE(readFile(site("images/old.jpg")), old);
         QCOMPARE(attribute("src"), QString("images/old.jpg"));
         QCOMPARE(attribute("alt"), QString("x"));
     }
