@@ -47,6 +47,8 @@ frmFile::frmFile(QWidget *parent) : QDialog(parent)
     txDT = lockedBox(this, "txDT", Label1, Qt::AlignLeading | Qt::AlignVCenter);
     txSize = lockedBox(this, "txSize", Label2, Qt::AlignLeading | Qt::AlignVCenter);
     txName->setMinimumWidth(360);
+    // A path reads left to right: in a right-to-left box its separators would move.
+    txName->setLayoutDirection(Qt::LeftToRight);
     cmOK = new QPushButton(QStringLiteral("إغلاق"), this);
     cmOK->setObjectName(QStringLiteral("cmOK"));
     cmOK->setDefault(true);

@@ -17,13 +17,31 @@ bool endsWithAny(const QString &text, std::initializer_list<QLatin1String> endin
 
 } // namespace
 
-QString ImageOfFile(const QString &name)
+QString pictureKey(Picture picture)
+{
+    switch (picture) {
+    case Picture::Page: return QLatin1String(kPicturePage);
+    case Picture::Image: return QLatin1String(kPictureImage);
+    case Picture::OtherFile: return QLatin1String(kPictureOtherFile);
+    case Picture::Site: return QLatin1String(kPictureSite);
+    case Picture::Folder: return QLatin1String(kPictureFolder);
+    case Picture::OpenFolder: return QLatin1String(kPictureOpenFolder);
+    }
+    return QString();
+}
+
+Picture pictureOfFile(const QString &name)
 {
     if (endsWithAny(name, {QLatin1String("htm"), QLatin1String("html")}))
-        return QLatin1String(kPicturePage);
+        return Picture::Page;
     if (endsWithAny(name, {QLatin1String("gif"), QLatin1String("bmp"), QLatin1String("jpg")}))
-        return QLatin1String(kPictureImage);
-    return QLatin1String(kPictureOtherFile);
+        return Picture::Image;
+    return Picture::OtherFile;
+}
+
+QString ImageOfFile(const QString &name)
+{
+    return pictureKey(pictureOfFile(name));
 }
 
 QString rootKeyOf(const QString &folder)

@@ -14,8 +14,13 @@ inline constexpr auto kPictureSite = "!open";      // the site folder, the root
 inline constexpr auto kPictureFolder = "closed";   // a subfolder, collapsed
 inline constexpr auto kPictureOpenFolder = "open"; // a subfolder, expanded
 
+enum class Picture { Page, Image, OtherFile, Site, Folder, OpenFolder };
+// The picture's key ("file", "image", ...).
+QString pictureKey(Picture picture);
+
 // The picture of a file node by its name, compared in any case: "file" for a name ending
 // in "htm" or "html", "image" for "gif", "bmp" or "jpg", else "!file".
+Picture pictureOfFile(const QString &name);
 QString ImageOfFile(const QString &name);
 
 // The root's key: the folder without a trailing separator (the file system's root keeps

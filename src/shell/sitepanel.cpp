@@ -26,7 +26,9 @@ QPushButton *panelLabel(QWidget *parent, const char *name, const QString &text, 
     label->setObjectName(QLatin1String(name));
     label->setFlat(true);
     label->setCursor(Qt::PointingHandCursor);
-    label->setFont(QFont(QStringLiteral("Tahoma"), 16)); // 15.75 points
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(15.75);
+    label->setFont(font);
     label->setAccessibleName(text);
     label->setAccessibleDescription(description);
     label->adjustSize();

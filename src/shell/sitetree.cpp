@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
 
+#include <array>
 #include <utility>
 
 namespace quorvel::shell {
@@ -55,28 +56,19 @@ private:
 
 } // namespace
 
-QIcon sitePicture(const QString &picture)
+QIcon sitePicture(Picture picture)
 {
-    static QHash<QString, QIcon> pictures;
-    const auto found = pictures.constFind(picture);
-    if (found != pictures.constEnd())
-        return *found;
-    static const QHash<QString, std::pair<const char *, const char *>> sources = {
-        {QLatin1String(kPicturePage), {"text-html", "tree-page"}},
-        {QLatin1String(kPictureImage), {"image-x-generic", "tree-image"}},
-        {QLatin1String(kPictureOtherFile), {"text-x-generic", "tree-file"}},
-        {QLatin1String(kPictureSite), {"folder-html", "tree-site"}},
-        {QLatin1String(kPictureFolder), {"folder", "tree-folder"}},
-        {QLatin1String(kPictureOpenFolder), {"folder-open", "tree-folder-open"}},
-    };
-    QIcon icon;
-    const auto source = sources.constFind(picture);
-    if (source != sources.constEnd()) {
-        const QIcon bundled(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(source->second)));
-        icon = QIcon::fromTheme(QLatin1String(source->first), bundled);
-    }
-    pictures.insert(picture, icon);
-    return icon;
+    // Looked up once: the tree sets one on each of thousands of nodes.
+    static const std::array<QIcon, 6> pictures = [] {
+        const auto icon = [](const char *theme, const char *bundled) {
+            return QIcon::fromTheme(QLatin1String(theme), QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(bundled))));
+        };
+        return std::array<QIcon, 6>{
+            icon("text-html", "tree-page"),   icon("image-x-generic", "tree-image"), icon("text-x-generic", "tree-file"),
+            icon("folder-html", "tree-site"), icon("folder", "tree-folder"),         icon("folder-open", "tree-folder-open"),
+        };
+    }();
+    return pictures.at(std::size_t(picture));
 }
 
 SiteTree::SiteTree(QWidget *parent) : QTreeWidget(parent)
@@ -116,19 +108,20 @@ QString SiteTree::keyOf(const QTreeWidgetItem *node)
 
 QString SiteTree::pictureOf(const QTreeWidgetItem *node)
 {
-    return node ? node->data(0, PictureRole).toString() : QString();
+    const QVariant picture = node ? node->data(0, PictureRole) : QVariant();
+    return picture.isValid() ? pictureKey(Picture(picture.toInt())) : QString();
 }
 
 NodeKind SiteTree::kindOf(const QTreeWidgetItem *node)
 {
-    const QString picture = pictureOf(node);
-    if (picture.isEmpty())
+    const QVariant picture = node ? node->data(0, PictureRole) : QVariant();
+    if (!picture.isValid())
         return NodeKind::None;
-    if (picture == QLatin1String(kPictureSite))
-        return NodeKind::Site;
-    if (picture == QLatin1String(kPictureFolder))
-        return NodeKind::Folder;
-    return NodeKind::File;
+    switch (Picture(picture.toInt())) {
+    case Picture::Site: return NodeKind::Site;
+    case Picture::Folder: return NodeKind::Folder;
+    default: return NodeKind::File;
+    }
 }
 
 NodeKind SiteTree::selectedKind() const
@@ -156,11 +149,11 @@ bool SiteTree::isFilled(const QTreeWidgetItem *node) const
     return node && node->data(0, FilledRole).toBool();
 }
 
-QTreeWidgetItem *SiteTree::makeNode(const QString &key, const QString &text, const QString &picture)
+QTreeWidgetItem *SiteTree::makeNode(const QString &key, const QString &text, Picture picture)
 {
     auto *node = new QTreeWidgetItem(QStringList(text));
     node->setData(0, KeyRole, key);
-    node->setData(0, PictureRole, picture);
+    node->setData(0, PictureRole, int(picture));
     node->setIcon(0, sitePicture(picture));
     node->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable);
     m_nodes.insert(key, node);
@@ -169,7 +162,7 @@ QTreeWidgetItem *SiteTree::makeNode(const QString &key, const QString &text, con
 
 QTreeWidgetItem *SiteTree::makeFolderNode(const QString &key, const QString &text)
 {
-    QTreeWidgetItem *node = makeNode(key, text, QLatin1String(kPictureFolder));
+    QTreeWidgetItem *node = makeNode(key, text, Picture::Folder);
     // Until the folder is read, one empty child gives it its expander.
     auto *placeholder = new QTreeWidgetItem(node);
     placeholder->setFlags(Qt::ItemIsEnabled);
@@ -180,10 +173,11 @@ QList<QTreeWidgetItem *> SiteTree::nodesOf(const QString &folderKey, const Folde
 {
     QList<QTreeWidgetItem *> nodes;
     nodes.reserve(listing.folders.size() + listing.files.size());
+    m_nodes.reserve(m_nodes.size() + listing.folders.size() + listing.files.size());
     for (const QString &name : listing.folders)
         nodes << makeFolderNode(childKeyOf(folderKey, name), name);
     for (const QString &name : listing.files)
-        nodes << makeNode(childKeyOf(folderKey, name), name, ImageOfFile(name));
+        nodes << makeNode(childKeyOf(folderKey, name), name, pictureOfFile(name));
     return nodes;
 }
 
@@ -205,7 +199,7 @@ bool SiteTree::LoadWeb(const QString &folder, QString *error)
     m_watched.clear();
 
     const QString text = LastComponent(rootKey);
-    QTreeWidgetItem *site = makeNode(rootKey, text.isEmpty() ? rootKey : text, QLatin1String(kPictureSite));
+    QTreeWidgetItem *site = makeNode(rootKey, text.isEmpty() ? rootKey : text, Picture::Site);
     site->setData(0, FilledRole, true);
     // Children first, then the whole branch into the tree: one insertion, not thousands.
     site->addChildren(nodesOf(rootKey, *listing));
@@ -246,7 +240,7 @@ QTreeWidgetItem *SiteTree::addFileNode(QTreeWidgetItem *folder, const QString &n
             break;
         }
     }
-    QTreeWidgetItem *node = makeNode(key, name, ImageOfFile(name));
+    QTreeWidgetItem *node = makeNode(key, name, pictureOfFile(name));
     folder->insertChild(at, node);
     return node;
 }
@@ -301,8 +295,8 @@ void SiteTree::renameNode(QTreeWidgetItem *node, const QString &newText)
     const QString newKey = childKeyOf(keyOf(parentNode), newText);
     node->setText(0, newText);
     if (kindOf(node) == NodeKind::File) {
-        node->setData(0, PictureRole, ImageOfFile(newText));
-        node->setIcon(0, sitePicture(ImageOfFile(newText)));
+        node->setData(0, PictureRole, int(pictureOfFile(newText)));
+        node->setIcon(0, sitePicture(pictureOfFile(newText)));
     }
     // Everything under a renamed folder moved with it: its keys follow.
     rekeySubtree(node, oldKey, newKey);
@@ -336,7 +330,7 @@ void SiteTree::onExpanded(QTreeWidgetItem *node)
 {
     setCurrentItem(node);
     if (kindOf(node) == NodeKind::Folder) {
-        node->setIcon(0, sitePicture(QLatin1String(kPictureOpenFolder)));
+        node->setIcon(0, sitePicture(Picture::OpenFolder));
         fillFolder(node);
     }
 }
@@ -345,7 +339,7 @@ void SiteTree::onCollapsed(QTreeWidgetItem *node)
 {
     setCurrentItem(node);
     if (kindOf(node) == NodeKind::Folder)
-        node->setIcon(0, sitePicture(QLatin1String(kPictureFolder)));
+        node->setIcon(0, sitePicture(Picture::Folder));
 }
 
 void SiteTree::CollapseAll()
@@ -455,7 +449,7 @@ void SiteTree::refreshFolder(const QString &key)
         if (nodeOf(childKey))
             continue; // kept, elsewhere in the folder
         QTreeWidgetItem *node = entry.isFolder ? makeFolderNode(childKey, entry.name)
-                                               : makeNode(childKey, entry.name, ImageOfFile(entry.name));
+                                               : makeNode(childKey, entry.name, pictureOfFile(entry.name));
         folder->insertChild(at++, node);
     }
 }

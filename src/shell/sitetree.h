@@ -80,7 +80,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    QTreeWidgetItem *makeNode(const QString &key, const QString &text, const QString &picture);
+    QTreeWidgetItem *makeNode(const QString &key, const QString &text, Picture picture);
     QTreeWidgetItem *makeFolderNode(const QString &key, const QString &text);
     QList<QTreeWidgetItem *> nodesOf(const QString &folderKey, const FolderListing &listing);
     void forget(QTreeWidgetItem *node);
@@ -100,7 +100,7 @@ private:
     QSet<QString> m_watched;
 };
 
-// The picture of an image key: the desktop's icon theme, else the bundled one.
-QIcon sitePicture(const QString &picture);
+// A node's picture: the desktop's icon theme, else the bundled one.
+QIcon sitePicture(Picture picture);
 
 } // namespace quorvel::shell

@@ -6,6 +6,7 @@
 #include "frmweb.h"
 #include "mfrmprogram.h"
 #include "sitepanel.h"
+#include "sitesandbox.h"
 #include "sitetree.h"
 #include "statusbars.h"
 
@@ -35,27 +36,6 @@ using namespace quorvel::shell;
 
 namespace {
 
-// Home, data and settings folders share one temporary folder with the site, so the trash
-// that deletions use is the test's own.
-QTemporaryDir &sandbox()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 QByteArray page(const char *text)
 {
     return QByteArray("<html dir=\"rtl\"><body dir=\"rtl\"><p>") + text + "</p></body></html>";
@@ -79,11 +59,7 @@ public:
     static void initMain()
     {
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-        qputenv("HOME", QFile::encodeName(sandbox().filePath(QStringLiteral("home"))));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(sandbox().filePath(QStringLiteral("home/.local/share"))));
-        // The trash is the home's only when both exist on the same file system.
-        QDir().mkpath(sandbox().filePath(QStringLiteral("home/.local/share")));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(sandbox().filePath(QStringLiteral("home/.config"))));
+        useSandboxAsHome();
     }
 
 private:

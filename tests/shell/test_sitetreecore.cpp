@@ -4,6 +4,7 @@
 #include "sitefileops.h"
 #include "sitelisting.h"
 #include "sitenodes.h"
+#include "sitesandbox.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -13,43 +14,12 @@
 
 using namespace quorvel::shell;
 
-namespace {
-
-// The home and data folders live in one temporary folder with the test's files, so the
-// trash the deletions use is the test's own.
-QTemporaryDir &sandbox()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-} // namespace
-
 class TestSiteTreeCore : public QObject
 {
     Q_OBJECT
 
 public:
-    static void initMain()
-    {
-        qputenv("HOME", QFile::encodeName(sandbox().filePath(QStringLiteral("home"))));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(sandbox().filePath(QStringLiteral("home/.local/share"))));
-        // The trash is the home's only when both exist on the same file system.
-        QDir().mkpath(sandbox().filePath(QStringLiteral("home/.local/share")));
-    }
+    static void initMain() { useSandboxAsHome(); }
 
 private:
     QString m_site;
