@@ -4,6 +4,7 @@
 
 #include <frmmain.h>
 #include <imgp.h>
+#include <propertydialogs.h>
 
 namespace quorvel::shell {
 
@@ -28,6 +29,13 @@ void providePropertyCommands(MfrmProgram &window)
         if (std::unique_ptr<imgp> dialog = imgp::forActivePage(*w))
             dialog->exec();
     });
+    // Page properties read the page as last edited: from the source view they take it to
+    // the design view themselves. Table and cell properties open in their new-table mode
+    // when there is no table or cell to edit.
+    window.provide(QStringLiteral("frmProp"), [w] { quorvel::showPageProperties(*w, false); });
+    window.provide(QStringLiteral("frmPropModeless"), [w] { quorvel::showPageProperties(*w, true); });
+    window.provide(QStringLiteral("tableProperties"), [w] { quorvel::showTableProperties(*w); });
+    window.provide(QStringLiteral("cellProperties"), [w] { quorvel::showCellProperties(*w); });
 }
 
 } // namespace quorvel::shell

@@ -7,6 +7,7 @@
 
 #include "propertiesfixture.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -78,6 +79,13 @@ private Q_SLOTS:
         QCOMPARE(dialog->txtBottom->text(), QString());
         QVERIFY(dialog->Option1->isChecked());
         QVERIFY(dialog->Label1->text().isEmpty());
+        // Every box and picker answers to its label's name.
+        const QList<QPair<QWidget *, QString>> named = {{dialog->pic1, QStringLiteral("لون خلفية الصفحة")},
+                                                        {dialog->pic5, QStringLiteral("لون الوصلة النشيطة")},
+                                                        {dialog->txtTitle, QStringLiteral("اسم الصفحة")},
+                                                        {dialog->txtBottom, QStringLiteral("أسفل")}};
+        for (const auto &[widget, name] : named)
+            QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), name);
     }
 
     void noDialogInThePreview()

@@ -7,6 +7,7 @@
 
 #include "propertiesfixture.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -73,6 +74,12 @@ private Q_SLOTS:
         QVERIFY(dialog->cc4->isChecked()); // no bgcolor: transparent, not black
         QVERIFY(dialog->cpBackground->isHidden());
         QCOMPARE(dialog->txtBackground->text(), QStringLiteral("old.gif"));
+        const QList<QPair<QWidget *, QString>> named = {{dialog->cpBorderLight, QStringLiteral("لون الحد الفاتح")},
+                                                        {dialog->cc4, QStringLiteral("لون الخلفية شفاف")},
+                                                        {dialog->txtPadding, QStringLiteral("نطاق الخلية")},
+                                                        {dialog->txtBackground, QStringLiteral("صورة خلفية للجدول")}};
+        for (const auto &[widget, name] : named)
+            QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), name);
         QVERIFY(ok(dialog));
 
         const HtmlElement table = m_page->byId(QStringLiteral("t"));
