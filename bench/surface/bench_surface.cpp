@@ -2,6 +2,7 @@
 // page codec alone (reading, decoding and encoding the same file) as the baseline; and a
 // status query, against the bare round trip to the editor script.
 #include "dhtmledit.h"
+#include "surfacetestsupport.h"
 #include "pagecodec.h"
 
 #include <benchmark/benchmark.h>
@@ -81,7 +82,7 @@ void roundTripBaseline(benchmark::State &state)
 {
     surface->LoadDocument(pagePath("page_100k_cp1256.html"));
     for (auto _ : state)
-        benchmark::DoNotOptimize(surface->callScript(QStringLiteral("selectionType")));
+        benchmark::DoNotOptimize(DHTMLEditTestAccess::call(*surface, QStringLiteral("selectionType")));
 }
 
 void statusOfBold(benchmark::State &state)

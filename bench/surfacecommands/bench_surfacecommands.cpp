@@ -4,6 +4,7 @@
 //
 // Pages: $QUORVEL_BENCH_PAGES/page_<size>_utf8.html (bench/run generates them).
 #include "dhtmledit.h"
+#include "surfacetestsupport.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -60,7 +61,7 @@ void BM_FindOurs(benchmark::State &state, const char *size)
     }
     const QJsonObject options{{QStringLiteral("fromStart"), true}, {QStringLiteral("wholeWord"), true}};
     for (auto _ : state) {
-        const bool found = g_surface->callScript(QStringLiteral("findText"), QJsonArray{kMissing, options}).toBool();
+        const bool found = DHTMLEditTestAccess::call(*g_surface, QStringLiteral("findText"), QJsonArray{kMissing, options}).toBool();
         benchmark::DoNotOptimize(found);
     }
 }
