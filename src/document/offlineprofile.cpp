@@ -12,6 +12,13 @@ namespace quorvel {
 namespace {
 
 constexpr auto kWebRtcSwitch = "--force-webrtc-ip-handling-policy=disable_non_proxied_udp";
+// With UDP gone WebRTC still reaches a TURN server over TCP, past the request
+// interceptor. Every connection the engine makes itself goes to a proxy that cannot be
+// reached (a TCP connection to the broadcast address is refused before anything is
+// sent), the loopback included, which Chromium would otherwise reach directly. Pages
+// load from files and our own scheme, which never go through a proxy.
+constexpr auto kProxySwitch = "--proxy-server=socks5://255.255.255.255:1";
+constexpr auto kProxyBypassSwitch = "--proxy-bypass-list=<-loopback>";
 
 } // namespace
 
@@ -45,11 +52,13 @@ QWebEngineProfile *createOfflineProfile(const OfflinePolicy &policy, QObject *pa
 void prepareOfflineWebEngine()
 {
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    if (flags.contains(kWebRtcSwitch))
-        return;
-    if (!flags.isEmpty())
-        flags += ' ';
-    flags += kWebRtcSwitch;
+    for (const char *flag : {kWebRtcSwitch, kProxySwitch, kProxyBypassSwitch}) {
+        if (flags.contains(flag))
+            continue;
+        if (!flags.isEmpty())
+            flags += ' ';
+        flags += flag;
+    }
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
 }
 

@@ -26,8 +26,9 @@ private:
 // settings. The caller owns it and must delete every page that uses it first.
 QWebEngineProfile *createOfflineProfile(const OfflinePolicy &policy, QObject *parent);
 
-// Adds the Chromium switch that keeps WebRTC from sending UDP outside a proxy (the one
-// network path a request interceptor does not see). Call before QApplication exists.
+// Adds the Chromium switches for the network paths a request interceptor does not see:
+// WebRTC's UDP, and its TCP to TURN servers, which go to a proxy that cannot be reached.
+// Call before QApplication exists.
 void prepareOfflineWebEngine();
 
 } // namespace quorvel

@@ -16,6 +16,7 @@
 #include "settingsstore.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -27,6 +28,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 class FakeHost : public DocumentHost
 {
@@ -147,3 +150,36 @@ T *findTopLevel(const char *name)
             return t;
     return nullptr;
 }
+
+// What each test function of the page-file tests starts from: a scratch folder holding
+// the settings store and the new-page placeholders, a host and a message log; taken down
+// with every page closed unasked and every dialog gone.
+struct PageFilesScene {
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<FakeHost> host;
+    std::unique_ptr<MessageLog> log;
+
+    QString path(const QString &relative) const { return dir->filePath(relative); }
+
+    void setUp()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        quorvel::setSettingsFilePath(path(QStringLiteral("store/Zelvani.ini")));
+        quorvel::setNewPageFolder(path(QStringLiteral("appdata")));
+        log = std::make_unique<MessageLog>();
+        host = std::make_unique<FakeHost>();
+    }
+
+    void tearDown()
+    {
+        for (frmMain *form : host->pages())
+            form->discardPage();
+        host.reset();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<QDialog *>(w))
+                delete w;
+        log.reset();
+        QCoreApplication::processEvents();
+        dir.reset();
+    }
+};

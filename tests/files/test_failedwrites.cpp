@@ -52,11 +52,11 @@ public:
     static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
 
 private:
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<FakeHost> host;
-    std::unique_ptr<MessageLog> log;
+    PageFilesScene scene;
+    FakeHost *host = nullptr;
+    MessageLog *log = nullptr;
 
-    QString path(const QString &relative) const { return dir->filePath(relative); }
+    QString path(const QString &relative) const { return scene.path(relative); }
 
     void failWritesTo(const QString &target, WriteFailure cause)
     {
@@ -97,25 +97,15 @@ private:
 private Q_SLOTS:
     void init()
     {
-        dir = std::make_unique<QTemporaryDir>();
-        setSettingsFilePath(path("store/Zelvani.ini"));
-        setNewPageFolder(path("appdata"));
-        log = std::make_unique<MessageLog>();
-        host = std::make_unique<FakeHost>();
+        scene.setUp();
+        host = scene.host.get();
+        log = scene.log.get();
     }
 
     void cleanup()
     {
         setWriteFailureInjection({});
-        for (frmMain *form : host->pages())
-            form->discardPage();
-        host.reset();
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<QDialog *>(w))
-                delete w;
-        log.reset();
-        QCoreApplication::processEvents();
-        dir.reset();
+        scene.tearDown();
     }
 
     void failedSaveKeepsEverything_data()
