@@ -312,7 +312,7 @@ private Q_SLOTS:
                 m_commands << &c;
         QVERIFY(m_commands.size() > 50);
         w = new MfrmProgram;
-        w->setExternalOpener([](const QUrl &) {});
+        w->setExternalOpener([](const QUrl &) { return true; });
         w->showNormal();
         w->resize(1100, 800);
         QVERIFY(QTest::qWaitForWindowExposed(w));
