@@ -18,7 +18,7 @@ QString resolveReferences(const QString &text)
         if (text.at(i) == u'&' && i + 2 < text.size() && text.at(i + 1) == u'#') {
             qsizetype j = i + 2;
             char32_t code = 0;
-            while (j < text.size() && text.at(j).isDigit() && j - i < 10)
+            while (j < text.size() && text.at(j) >= u'0' && text.at(j) <= u'9' && j - i < 10)
                 code = code * 10 + char32_t(text.at(j++).unicode() - u'0');
             if (j > i + 2 && j < text.size() && text.at(j) == u';' && code <= 0x10FFFF) {
                 if (code >= 0x10000)

@@ -47,6 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString oldPiece = all.left(oldLength);
     const QString newPiece = all.mid(oldLength, newLength);
     const QString text = all.mid(oldLength + newLength);
+    // The dialog's texts are text: a half of a surrogate pair on its own is no character,
+    // and the search (rightly) never finds one inside a pair, which the plain one would.
+    if (!oldPiece.isValidUtf16() || !text.isValidUtf16())
+        return 0;
 
     fuzz::check(quorvel::forms::Replace(text, newPiece, oldPiece) == plainReplace(text, newPiece, oldPiece),
                 "Replace finds what a plain search finds");
