@@ -60,32 +60,26 @@ public:
     static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
 
 private:
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<FakeHost> host;
-    std::unique_ptr<MessageLog> log;
+    PageFilesScene scene;
     QString chosenFolder; // what the folder browser answers; empty: cancelled
     QStringList browseTitles;
 
     QString folder(const QString &relative)
     {
-        QDir(dir->path()).mkpath(relative);
-        return dir->filePath(relative);
+        QDir(scene.dir->path()).mkpath(relative);
+        return scene.dir->filePath(relative);
     }
 
     frmMain *pageWithSettings(const PageFolderSettings &settings)
     {
-        frmMain *form = NewBlankPage(*host, settings);
+        frmMain *form = NewBlankPage(*scene.host, settings);
         return form;
     }
 
 private Q_SLOTS:
     void init()
     {
-        dir = std::make_unique<QTemporaryDir>();
-        setSettingsFilePath(dir->filePath("store/Zelvani.ini"));
-        setNewPageFolder(dir->filePath("appdata"));
-        log = std::make_unique<MessageLog>();
-        host = std::make_unique<FakeHost>();
+        scene.setUp();
         chosenFolder.clear();
         browseTitles.clear();
         setFolderChooserHook([this](QWidget *, const QString &title) {
@@ -97,15 +91,7 @@ private Q_SLOTS:
     void cleanup()
     {
         setFolderChooserHook({});
-        for (frmMain *form : host->pages())
-            form->discardPage();
-        host.reset();
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<QDialog *>(w))
-                delete w;
-        log.reset();
-        QCoreApplication::processEvents();
-        dir.reset();
+        scene.tearDown(); // every page closed unasked, every dialog gone
     }
 
     // ---- the new-page dialog ----
@@ -122,7 +108,7 @@ private Q_SLOTS:
         const QString site = folder("site");
         const QString chosen = site + (trailingSeparator ? "/" : "");
         chosenFolder = chosen;
-        Form1 dialog(*host);
+        Form1 dialog(*scene.host);
         dialog.Command1->click();
         QCOMPARE(browseTitles, QStringList{QStringLiteral("قم بتحديد المجلد الذي تريد حفظ الصفحة فيه")});
         QCOMPARE(dialog.Text1->text(), chosen);
@@ -132,11 +118,11 @@ private Q_SLOTS:
         dialog.show();
         dialog.Command3->click();
 
-        QVERIFY(log->messages.isEmpty());
+        QVERIFY(scene.log->messages.isEmpty());
         QVERIFY(!dialog.isVisible());
         QVERIFY(QFileInfo(site + "/Images").isDir());
         QCOMPARE(pathLogOf(site), (QStringList{chosen, site + "/Images", "Images"}));
-        frmMain *page = host->activeForm();
+        frmMain *page = scene.host->activeForm();
         QVERIFY(page);
         QCOMPARE(page->windowTitle(), QStringLiteral("صفحة جديدة 1"));
         QCOMPARE(page->folders.pageFolder, chosen);
@@ -167,9 +153,9 @@ private Q_SLOTS:
         const QString site = folder("site");
         std::unique_ptr<FolderSettingsDialog> dialog;
         if (newPage)
-            dialog = std::make_unique<Form1>(*host);
+            dialog = std::make_unique<Form1>(*scene.host);
         else
-            dialog = std::make_unique<Form2>(*host);
+            dialog = std::make_unique<Form2>(*scene.host);
         dialog->show();
         if (withFolder) {
             chosenFolder = site;
@@ -177,34 +163,34 @@ private Q_SLOTS:
         }
         dialog->Text3->setText(imagesName);
         dialog->Command3->click();
-        QCOMPARE(log->messages.size(), 1);
-        QCOMPARE(log->messages.first().text, message);
-        QCOMPARE(log->messages.first().icon, QMessageBox::NoIcon);
+        QCOMPARE(scene.log->messages.size(), 1);
+        QCOMPARE(scene.log->messages.first().text, message);
+        QCOMPARE(scene.log->messages.first().icon, QMessageBox::NoIcon);
         QVERIFY(dialog->isVisible());
         QVERIFY(QDir(site).isEmpty()); // nothing created
-        QVERIFY(host->pages().isEmpty());
+        QVERIFY(scene.host->pages().isEmpty());
     }
 
     void cancelledBrowseKeepsTheFolder()
     {
-        Form1 dialog(*host);
+        Form1 dialog(*scene.host);
         chosenFolder = folder("first");
         dialog.Command1->click();
         chosenFolder.clear();
         dialog.Command1->click();
-        QCOMPARE(dialog.Text1->text(), dir->filePath("first"));
+        QCOMPARE(dialog.Text1->text(), scene.dir->filePath("first"));
     }
 
     void takingActivePageSettings()
     {
-        Form1 empty(*host);
+        Form1 empty(*scene.host);
         empty.Text3->setText(QStringLiteral("Mine"));
         empty.Command5->click(); // no page open: the fields stay as they were
         QCOMPARE(empty.Text3->text(), QStringLiteral("Mine"));
         QVERIFY(empty.Text1->text().isEmpty());
 
         pageWithSettings({"/w/site", "/w/site/Pics", "Pics"});
-        Form1 dialog(*host);
+        Form1 dialog(*scene.host);
         dialog.Command5->click();
         QCOMPARE(dialog.Text1->text(), QStringLiteral("/w/site"));
         QCOMPARE(dialog.Text3->text(), QStringLiteral("Pics"));
@@ -217,7 +203,7 @@ private Q_SLOTS:
     {
         const QString site = folder("props");
         frmMain *page = pageWithSettings({"/before", "/before/Img", "Img"});
-        Form2 dialog(*host);
+        Form2 dialog(*scene.host);
         QCOMPARE(dialog.Text1->text(), QStringLiteral("/before"));
         QCOMPARE(dialog.Text3->text(), QStringLiteral("Img"));
         QCOMPARE(dialog.Text2->text(), QStringLiteral("/before/Img"));
@@ -232,21 +218,21 @@ private Q_SLOTS:
         QCOMPARE(page->folders.imagesFolderPath, site + "/صور");
         QVERIFY(QFileInfo(site + "/صور").isDir());
         QCOMPARE(pathLogOf(site), (QStringList{site, site + "/صور", "صور"}));
-        QCOMPARE(host->pages().size(), 1); // no page created, nothing saved
+        QCOMPARE(scene.host->pages().size(), 1); // no page created, nothing saved
         QVERIFY(!page->hasFile());
     }
 
     void savePropertiesWithNoPageStillSetUpFolder()
     {
         const QString site = folder("nopage");
-        Form2 dialog(*host);
+        Form2 dialog(*scene.host);
         chosenFolder = site;
         dialog.Command1->click();
         dialog.Text3->setText(QStringLiteral("Images"));
         dialog.Command3->click();
         QVERIFY(QFileInfo(site + "/Images").isDir());
         QCOMPARE(pathLogOf(site).size(), 3);
-        QVERIFY(host->pages().isEmpty());
+        QVERIFY(scene.host->pages().isEmpty());
     }
 
     // ---- the folder browser ----
@@ -346,14 +332,14 @@ private Q_SLOTS:
 
     void openDialogWantsAFile()
     {
-        showOpenDialog(*host);
+        showOpenDialog(*scene.host);
         auto *dialog = findTopLevel<frmopen>("frmopen");
         QVERIFY(dialog && dialog->isVisible());
         dialog->Command1->click();
-        QCOMPARE(log->messages.size(), 1);
-        QCOMPARE(log->messages.first().text, QStringLiteral(" يجب اختيار ملف لفتحه"));
+        QCOMPARE(scene.log->messages.size(), 1);
+        QCOMPARE(scene.log->messages.first().text, QStringLiteral(" يجب اختيار ملف لفتحه"));
         QVERIFY(dialog->isVisible());
-        QVERIFY(host->pages().isEmpty());
+        QVERIFY(scene.host->pages().isEmpty());
     }
 
     void openDialogOpensPickedFileWithShownFolderSettings_data()
@@ -373,7 +359,7 @@ private Q_SLOTS:
         QVERIFY(writePathLog(other, {other, other + "/Pics", "Pics"}));
         writeBytes(site + "/index.htm", arabicPage(QStringLiteral("الرئيسية")));
 
-        showOpenDialog(*host);
+        showOpenDialog(*scene.host);
         auto *dialog = findTopLevel<frmopen>("frmopen");
         QVERIFY(dialog);
         QVERIFY(dialog->browser()->setFolder(site));
@@ -384,7 +370,7 @@ private Q_SLOTS:
         if (!doubleClick)
             dialog->Command1->click();
 
-        frmMain *page = host->activeForm();
+        frmMain *page = scene.host->activeForm();
         QVERIFY(page);
         QCOMPARE(page->windowTitle(), site + "/index.htm");
         const QString settingsFolder = changeFolderAfterPicking ? other : site;
@@ -395,7 +381,7 @@ private Q_SLOTS:
 
         // Hidden, not closed: the next opening shows the same folder and file.
         QPointer<frmopen> kept(dialog);
-        showOpenDialog(*host);
+        showOpenDialog(*scene.host);
         QVERIFY(kept && kept->isVisible());
         QCOMPARE(kept->browser()->folder(), settingsFolder);
         QCOMPARE(kept->browser()->Text1->text(), site + "/index.htm");
@@ -405,15 +391,15 @@ private Q_SLOTS:
     {
         const QString bare = folder("bare");
         writeBytes(bare + "/p.htm", arabicPage(QStringLiteral("بلا إعدادات")));
-        showOpenDialog(*host);
+        showOpenDialog(*scene.host);
         auto *dialog = findTopLevel<frmopen>("frmopen");
         QVERIFY(dialog->browser()->setFolder(bare));
         clickFile(dialog->browser()->File1, "p.htm");
         dialog->Command1->click();
-        frmMain *page = host->activeForm();
+        frmMain *page = scene.host->activeForm();
         QVERIFY(page);
         QVERIFY(page->folders.pageFolder.isEmpty());
-        QVERIFY(log->messages.isEmpty());
+        QVERIFY(scene.log->messages.isEmpty());
     }
 
     void failedOpenLeavesOtherPageSettingsAlone()
@@ -422,26 +408,26 @@ private Q_SLOTS:
         QVERIFY(writePathLog(site, {site, site + "/Images", "Images"}));
         writeBytes(site + "/vanishing.htm", "x");
         frmMain *other = pageWithSettings({"/mine", "/mine/Img", "Img"});
-        showOpenDialog(*host);
+        showOpenDialog(*scene.host);
         auto *dialog = findTopLevel<frmopen>("frmopen");
         QVERIFY(dialog->browser()->setFolder(site));
         clickFile(dialog->browser()->File1, "vanishing.htm");
         QVERIFY(QFile::remove(site + "/vanishing.htm"));
         dialog->Command1->click();
-        QCOMPARE(log->messages.size(), 1);
-        QCOMPARE(log->messages.first().icon, QMessageBox::Critical);
+        QCOMPARE(scene.log->messages.size(), 1);
+        QCOMPARE(scene.log->messages.first().icon, QMessageBox::Critical);
         QCOMPARE(other->folders.pageFolder, QStringLiteral("/mine"));
         QCOMPARE(other->folders.imagesFolderPath, QStringLiteral("/mine/Img"));
     }
 
     void cancelledOpenDialogStartsAfresh()
     {
-        showOpenDialog(*host);
+        showOpenDialog(*scene.host);
         QPointer<frmopen> first = findTopLevel<frmopen>("frmopen");
         QVERIFY(first);
         first->Command2->click();
         QTRY_VERIFY(!first);
-        showOpenDialog(*host);
+        showOpenDialog(*scene.host);
         QVERIFY(findTopLevel<frmopen>("frmopen"));
     }
 
@@ -464,16 +450,16 @@ private Q_SLOTS:
         if (pageWithFile) {
             const QString file = folder("site") + "/page.htm";
             writeBytes(file, arabicPage(QStringLiteral("صفحة")));
-            QVERIFY(waitLoaded(OpenPage(*host, file)));
+            QVERIFY(waitLoaded(OpenPage(*scene.host, file)));
         } else {
-            NewBlankPage(*host);
+            NewBlankPage(*scene.host);
         }
         const QHash<QString, std::function<void()>> openers{
-            {QStringLiteral("Form1"), [this] { showNewPageDialog(*host); }},
-            {QStringLiteral("Form2"), [this] { showSaveSettingsDialog(*host); }},
-            {QStringLiteral("frmsave"), [this] { Save(*host); }},
-            {QStringLiteral("frmsaveas"), [this] { SaveAs(*host); }},
-            {QStringLiteral("frmopen"), [this] { showOpenDialog(*host); }},
+            {QStringLiteral("Form1"), [this] { showNewPageDialog(*scene.host); }},
+            {QStringLiteral("Form2"), [this] { showSaveSettingsDialog(*scene.host); }},
+            {QStringLiteral("frmsave"), [this] { Save(*scene.host); }},
+            {QStringLiteral("frmsaveas"), [this] { SaveAs(*scene.host); }},
+            {QStringLiteral("frmopen"), [this] { showOpenDialog(*scene.host); }},
         };
         const auto shown = [&name] {
             QList<QDialog *> dialogs;
@@ -502,10 +488,10 @@ private Q_SLOTS:
 
     void saveDialogsNeedAPage()
     {
-        Save(*host);
-        SaveAs(*host);
+        Save(*scene.host);
+        SaveAs(*scene.host);
         QVERIFY(!findTopLevel<frmsave>("frmsave"));
-        QVERIFY(log->messages.isEmpty());
+        QVERIFY(scene.log->messages.isEmpty());
     }
 };
 

@@ -27,21 +27,19 @@ public:
     static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
 
 private:
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<FakeHost> host;
-    std::unique_ptr<MessageLog> log;
+    PageFilesScene scene;
 
-    QString path(const QString &relative) const { return dir->filePath(relative); }
+    QString path(const QString &relative) const { return scene.dir->filePath(relative); }
     QString folder(const QString &relative)
     {
-        QDir(dir->path()).mkpath(relative);
-        return dir->filePath(relative);
+        QDir(scene.dir->path()).mkpath(relative);
+        return scene.dir->filePath(relative);
     }
     QString historyCount() const { return GetSettingValue("history", "historycount", 0); }
 
     frmMain *openLoaded(const QString &file)
     {
-        frmMain *form = OpenPage(*host, file);
+        frmMain *form = OpenPage(*scene.host, file);
         return waitLoaded(form) ? form : nullptr;
     }
 
@@ -58,10 +56,10 @@ private:
     PageSaveDialog *openSaveDialog(bool saveAs)
     {
         if (saveAs) {
-            host->SaveAs();
+            scene.host->SaveAs();
             return shownDialog<frmsaveas>("frmsaveas");
         }
-        host->Save();
+        scene.host->Save();
         return shownDialog<frmsave>("frmsave");
     }
 
@@ -75,25 +73,12 @@ private:
 private Q_SLOTS:
     void init()
     {
-        dir = std::make_unique<QTemporaryDir>();
-        setSettingsFilePath(path("store/Zelvani.ini"));
-        setNewPageFolder(path("appdata"));
-        log = std::make_unique<MessageLog>();
-        host = std::make_unique<FakeHost>();
+        scene.setUp();
     }
 
     void cleanup()
     {
-        // Close the pages without questions before the next test.
-        for (frmMain *form : host->pages())
-            form->discardPage();
-        host.reset();
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<QDialog *>(w))
-                delete w;
-        log.reset();
-        QCoreApplication::processEvents();
-        dir.reset();
+        scene.tearDown(); // every page closed unasked, every dialog gone
     }
 
     void newPagesAreNumberedWithPlaceholders()
@@ -101,11 +86,11 @@ private Q_SLOTS:
         struct Seen { QString caption, file, temporary; bool hasFile; QString folder; };
         QList<Seen> seen;
         for (int i = 0; i < 4; ++i) {
-            frmMain *form = NewBlankPage(*host);
+            frmMain *form = NewBlankPage(*scene.host);
             QVERIFY(form);
             seen.append({form->windowTitle(), form->pagePath(), form->temporaryFile(),
                          form->hasFile(), form->folders.pageFolder});
-            QCOMPARE(host->activeForm(), form);
+            QCOMPARE(scene.host->activeForm(), form);
             if (i == 0) // numbering goes on whether or not the first is still open
                 form->closeWindow();
         }
@@ -122,11 +107,11 @@ private Q_SLOTS:
 
     void untouchedNewPageClosesWithoutQuestion()
     {
-        frmMain *form = NewBlankPage(*host);
+        frmMain *form = NewBlankPage(*scene.host);
         QVERIFY(waitLoaded(form));
         QCOMPARE(form->DHTML1->DocumentHTML().contains(QStringLiteral("جديد")), true);
         QVERIFY(form->closeWindow());
-        QVERIFY(log->questions.isEmpty());
+        QVERIFY(scene.log->questions.isEmpty());
     }
 
     void savingNewPageReopensItFromItsFile_data()
@@ -146,13 +131,13 @@ private Q_SLOTS:
         const QString site = folder("site");
         QVERIFY(writePathLog(site, {site, site + "/Images", "Images"}));
 
-        frmMain *form = NewBlankPage(*host);
+        frmMain *form = NewBlankPage(*scene.host);
         QVERIFY(waitLoaded(form));
         const QString oldTemporary = form->temporaryFile();
         QVERIFY(switchView(form, 2)); // leaves a temporary file in the data folder
         QVERIFY(switchView(form, 0));
         form->DHTML1->pasteHTML(QStringLiteral("<b>مرحبا</b>"));
-        host->Save();
+        scene.host->Save();
         auto *dialog = shownDialog<frmsave>("frmsave");
         QVERIFY(dialog);
         QPointer<frmMain> old(form);
@@ -163,8 +148,8 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(saved + ".htm"));
         QVERIFY(readBytes(saved).contains(encodePage(QStringLiteral("مرحبا"), "windows-1256")));
         QTRY_VERIFY(!old);
-        QVERIFY(log->questions.isEmpty());
-        frmMain *page = host->activeForm();
+        QVERIFY(scene.log->questions.isEmpty());
+        frmMain *page = scene.host->activeForm();
         QVERIFY(page);
         QCOMPARE(page->windowTitle(), saved);
         QCOMPARE(page->pagePath(), saved);
@@ -173,13 +158,13 @@ private Q_SLOTS:
         QCOMPARE(page->folders.pageFolder, site);
         QCOMPARE(page->folders.imagesFolderPath, site + "/Images");
         QCOMPARE(page->folders.imagesFolderName, QStringLiteral("Images"));
-        QCOMPARE(host->pages().size(), 1);
+        QCOMPARE(scene.host->pages().size(), 1);
         QCOMPARE(recentPages(), QStringList{saved});
         QVERIFY(!QFile::exists(oldTemporary)); // the replaced window left nothing behind
         QTRY_VERIFY(!dialog->isVisible());
         QVERIFY(waitLoaded(page));
         QVERIFY(page->closeWindow());
-        QVERIFY(log->questions.isEmpty());
+        QVERIFY(scene.log->questions.isEmpty());
     }
 
     void saveDialogsWantAName_data()
@@ -194,14 +179,14 @@ private Q_SLOTS:
     {
         QFETCH(bool, saveAs);
         QFETCH(QString, typed);
-        NewBlankPage(*host);
+        NewBlankPage(*scene.host);
         PageSaveDialog *dialog = openSaveDialog(saveAs);
         QVERIFY(dialog);
         const QString site = folder("empty");
         typeAndSave(dialog, site, typed);
-        QCOMPARE(log->messages.size(), 1);
-        QCOMPARE(log->messages.first().text, QStringLiteral("يجب إدخال اسم الملف"));
-        QCOMPARE(log->messages.first().icon, QMessageBox::NoIcon);
+        QCOMPARE(scene.log->messages.size(), 1);
+        QCOMPARE(scene.log->messages.first().text, QStringLiteral("يجب إدخال اسم الملف"));
+        QCOMPARE(scene.log->messages.first().icon, QMessageBox::NoIcon);
         QVERIFY(dialog->isVisible());
         QVERIFY(QDir(site).isEmpty());
     }
@@ -223,13 +208,13 @@ private Q_SLOTS:
             QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadUser));
         form->DHTML1->pasteHTML(QStringLiteral("<i>إضافة</i>"));
         QVERIFY(form->isChanged());
-        host->Save();
+        scene.host->Save();
         QVERIFY(!findTopLevel<frmsave>("frmsave"));
-        QVERIFY(log->messages.isEmpty());
+        QVERIFY(scene.log->messages.isEmpty());
         QVERIFY(readBytes(file).contains(encodePage(QStringLiteral("إضافة"), "windows-1256")));
         QVERIFY(QFile::permissions(file) & QFileDevice::WriteOwner);
         QVERIFY(form->closeWindow());
-        QVERIFY(log->questions.isEmpty());
+        QVERIFY(scene.log->questions.isEmpty());
     }
 
     void arabicPageSavedAndReopenedKeepsItsBytes()
@@ -240,7 +225,7 @@ private Q_SLOTS:
         QVERIFY(form);
         const QString reference = path("reference.htm");
         QCOMPARE(form->DHTML1->SaveDocument(reference), qint64(0));
-        host->Save();
+        scene.host->Save();
         const QByteArray written = readBytes(file);
         QCOMPARE(written, readBytes(reference)); // what the surface writes, nothing else
         QVERIFY(written.contains(encodePage(QStringLiteral("السلام عليكم"), "windows-1256")));
@@ -248,7 +233,7 @@ private Q_SLOTS:
 
         frmMain *again = openLoaded(file);
         QVERIFY(again);
-        host->Save();
+        scene.host->Save();
         QCOMPARE(readBytes(file), written);
     }
 
@@ -263,14 +248,14 @@ private Q_SLOTS:
         QString text = form->rt1->toPlainText();
         text.replace(QStringLiteral("قبل"), QStringLiteral("بعد التعديل"));
         form->rt1->setPlainText(text);
-        host->Save();
-        QVERIFY(log->messages.isEmpty());
+        scene.host->Save();
+        QVERIFY(scene.log->messages.isEmpty());
         const QString saved = QStringDecoder("windows-1256").decode(readBytes(file));
         QVERIFY(saved.contains(QStringLiteral("بعد التعديل")));
         QVERIFY(!saved.contains(QStringLiteral("قبل")));
         QVERIFY(!form->isChanged());
         QVERIFY(form->closeWindow());
-        QVERIFY(log->questions.isEmpty());
+        QVERIFY(scene.log->questions.isEmpty());
     }
 
     // No-break spaces typed into the source are saved as they stand (byte 0xA0 in
@@ -287,8 +272,8 @@ private Q_SLOTS:
         form->rt1->setPlainText(typed);
         const QString shown = form->sourceView()->sourceText();
         QVERIFY(shown.contains(QChar(0x00A0)));
-        host->Save();
-        QVERIFY(log->messages.isEmpty());
+        scene.host->Save();
+        QVERIFY(scene.log->messages.isEmpty());
         const QByteArray bytes = readBytes(file);
         QCOMPARE(bytes, encodePage(shown, "windows-1256"));
         QVERIFY(bytes.contains("\xA0"));
@@ -317,10 +302,10 @@ private Q_SLOTS:
         const QString existing = site + "/index.htm";
         const QByteArray otherPage = arabicPage(QStringLiteral("صفحة أخرى"));
         writeBytes(existing, ownFile ? arabicPage(QStringLiteral("نص")) : otherPage);
-        frmMain *form = ownFile ? openLoaded(existing) : NewBlankPage(*host);
+        frmMain *form = ownFile ? openLoaded(existing) : NewBlankPage(*scene.host);
         QVERIFY(waitLoaded(form));
         form->DHTML1->pasteHTML(QStringLiteral("<b>جديد</b>"));
-        log->answer = QMessageBox::StandardButton(answer);
+        scene.log->answer = QMessageBox::StandardButton(answer);
 
         PageSaveDialog *dialog = openSaveDialog(saveAs);
         QVERIFY(dialog);
@@ -329,12 +314,12 @@ private Q_SLOTS:
 
         const bool written = ownFile || answer == QMessageBox::Yes;
         if (ownFile) {
-            QVERIFY(log->questions.isEmpty());
+            QVERIFY(scene.log->questions.isEmpty());
         } else {
-            QCOMPARE(log->questions, QStringList{QStringLiteral("الملف index.htm موجود. هل تريد استبداله؟")});
-            QCOMPARE(log->asked.first().icon, QMessageBox::Question);
-            QCOMPARE(log->asked.first().title, QStringLiteral("Zelvani"));
-            QCOMPARE(log->asked.first().buttons, QMessageBox::Yes | QMessageBox::No);
+            QCOMPARE(scene.log->questions, QStringList{QStringLiteral("الملف index.htm موجود. هل تريد استبداله؟")});
+            QCOMPARE(scene.log->asked.first().icon, QMessageBox::Question);
+            QCOMPARE(scene.log->asked.first().title, QStringLiteral("Zelvani"));
+            QCOMPARE(scene.log->asked.first().buttons, QMessageBox::Yes | QMessageBox::No);
         }
         QCOMPARE(readBytes(existing).contains(encodePage(QStringLiteral("جديد"), "windows-1256")), written);
         if (written) {
@@ -342,7 +327,7 @@ private Q_SLOTS:
         } else {
             QCOMPARE(readBytes(existing), otherPage);
             QVERIFY(guard && guard->isVisible()); // another name can be typed
-            QCOMPARE(host->activeForm(), form);
+            QCOMPARE(scene.host->activeForm(), form);
             QVERIFY(!form->hasFile());
         }
     }
@@ -356,7 +341,7 @@ private Q_SLOTS:
         QVERIFY(switchView(form, 1));
         form->rt1->setPlainText(form->rt1->toPlainText().replace(QStringLiteral("قديم"), QStringLiteral("جديد في الشفرة")));
         QVERIFY(switchView(form, 2));
-        host->Save();
+        scene.host->Save();
         const QString saved = QStringDecoder("windows-1256").decode(readBytes(file));
         QVERIFY(saved.contains(QStringLiteral("جديد في الشفرة")));
     }
@@ -371,7 +356,7 @@ private Q_SLOTS:
         form->DHTML1->pasteHTML(QStringLiteral("<u>تغيير</u>"));
         const QString baseline = form->HTMLString;
 
-        host->SaveAs();
+        scene.host->SaveAs();
         auto *dialog = shownDialog<frmsaveas>("frmsaveas");
         QVERIFY(dialog);
         const QString gone = folder("gone");
@@ -380,9 +365,9 @@ private Q_SLOTS:
         dialog->browser()->Text2->setText(QStringLiteral("x"));
         dialog->Command1->click();
 
-        QCOMPARE(log->messages.size(), 1);
-        QCOMPARE(log->messages.first().icon, QMessageBox::Warning);
-        QCOMPARE(log->messages.first().text,
+        QCOMPARE(scene.log->messages.size(), 1);
+        QCOMPARE(scene.log->messages.first().icon, QMessageBox::Warning);
+        QCOMPARE(scene.log->messages.first().text,
                  QStringLiteral("تعذر حفظ الملف ") + gone + QStringLiteral("/x.htm: المجلد غير موجود"));
         QVERIFY(dialog->isVisible()); // another place can be chosen
         QCOMPARE(form->HTMLString, baseline);
@@ -402,10 +387,10 @@ private Q_SLOTS:
         form->DHTML1->pasteHTML(QStringLiteral("<u>تغيير</u>"));
         const QString baseline = form->HTMLString;
         QVERIFY(QDir(doomed).removeRecursively());
-        host->Save();
-        QCOMPARE(log->messages.size(), 1);
-        QCOMPARE(log->messages.first().icon, QMessageBox::Warning);
-        QCOMPARE(log->messages.first().text, QStringLiteral("تعذر حفظ الملف ") + file + QStringLiteral(": المجلد غير موجود"));
+        scene.host->Save();
+        QCOMPARE(scene.log->messages.size(), 1);
+        QCOMPARE(scene.log->messages.first().icon, QMessageBox::Warning);
+        QCOMPARE(scene.log->messages.first().text, QStringLiteral("تعذر حفظ الملف ") + file + QStringLiteral(": المجلد غير موجود"));
         QCOMPARE(form->HTMLString, baseline);
         QVERIFY(form->isChanged()); // closing still asks
     }
@@ -433,7 +418,7 @@ private Q_SLOTS:
         const QString target = folder("other");
         if (withPathLog)
             QVERIFY(writePathLog(target, {target, target + "/صور", "صور"}));
-        host->SaveAs();
+        scene.host->SaveAs();
         auto *dialog = shownDialog<frmsaveas>("frmsaveas");
         QVERIFY(dialog);
         QPointer<frmsaveas> guard(dialog);
@@ -441,7 +426,7 @@ private Q_SLOTS:
 
         const QString moved = target + "/second.htm";
         QVERIFY(QFile::exists(moved));
-        QCOMPARE(host->activeForm(), form); // same window
+        QCOMPARE(scene.host->activeForm(), form); // same window
         QCOMPARE(form->windowTitle(), moved);
         QCOMPARE(form->pagePath(), moved);
         QCOMPARE(form->temporaryFile(), target + "/secondtmp.htm");
@@ -451,21 +436,21 @@ private Q_SLOTS:
         QCOMPARE(form->folders.imagesFolderName, withPathLog ? QStringLiteral("صور") : QStringLiteral("Pics"));
         QTRY_VERIFY(!guard || !guard->isVisible());
         QVERIFY(!form->isChanged());
-        QVERIFY(log->messages.isEmpty());
+        QVERIFY(scene.log->messages.isEmpty());
     }
 
     void missingFileGivesErrorBoxAndGrowsHistory()
     {
         const QString missing = path("nothere.htm");
-        QCOMPARE(OpenPage(*host, missing), nullptr);
-        QCOMPARE(log->messages.size(), 1);
-        QCOMPARE(log->messages.first().icon, QMessageBox::Critical);
-        QCOMPARE(log->messages.first().text,
+        QCOMPARE(OpenPage(*scene.host, missing), nullptr);
+        QCOMPARE(scene.log->messages.size(), 1);
+        QCOMPARE(scene.log->messages.first().icon, QMessageBox::Critical);
+        QCOMPARE(scene.log->messages.first().text,
                  QStringLiteral("خطأ في فتح الملف\nرقم الخطأ: 5 الملف غير موجود"));
-        QTRY_COMPARE(host->pages().size(), 0);
+        QTRY_COMPARE(scene.host->pages().size(), 0);
         QCOMPARE(historyCount(), QStringLiteral("1"));
         QCOMPARE(GetSettingValue("history", "file1"), missing);
-        QVERIFY(log->questions.isEmpty());
+        QVERIFY(scene.log->questions.isEmpty());
     }
 
     void openingRecordsHistoryRingAndTwoWindows()
@@ -473,8 +458,8 @@ private Q_SLOTS:
         SaveSettingValue("history", "historycount", 100);
         const QString file = path("twice.htm");
         writeBytes(file, arabicPage(QStringLiteral("مرتين")));
-        frmMain *one = OpenPage(*host, file);
-        frmMain *two = OpenPage(*host, file);
+        frmMain *one = OpenPage(*scene.host, file);
+        frmMain *two = OpenPage(*scene.host, file);
         QVERIFY(one && two && one != two);
         QCOMPARE(GetSettingValue("history", "file1"), file);
         QCOMPARE(GetSettingValue("history", "file2"), file);
@@ -491,8 +476,8 @@ private Q_SLOTS:
         QVERIFY(writePathLog(b, {b, b + "/Pics", "Pics"}));
         writeBytes(a + "/p.htm", arabicPage(QStringLiteral("أ")));
         writeBytes(b + "/p.htm", arabicPage(QStringLiteral("ب")));
-        frmMain *pa = openRecentPage(*host, a + "/p.htm");
-        frmMain *pb = openRecentPage(*host, b + "/p.htm");
+        frmMain *pa = openRecentPage(*scene.host, a + "/p.htm");
+        frmMain *pb = openRecentPage(*scene.host, b + "/p.htm");
         QVERIFY(pa && pb);
         QCOMPARE(pa->folders.imagesFolderPath, a + "/Images");
         QCOMPARE(pb->folders.imagesFolderPath, b + "/Pics");

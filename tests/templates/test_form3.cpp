@@ -42,21 +42,19 @@ public:
     static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
 
 private:
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<FakeHost> host;
-    std::unique_ptr<MessageLog> log;
+    PageFilesScene scene;
     QString chosenFolder; // what the folder browser answers; empty: cancelled
 
     QString folder(const QString &relative)
     {
-        QDir(dir->path()).mkpath(relative);
-        return dir->filePath(relative);
+        QDir(scene.dir->path()).mkpath(relative);
+        return scene.dir->filePath(relative);
     }
 
     // A Form3 on page 2 with option `option` chosen and `target` as its folder.
     std::unique_ptr<Form3> onFolderPage(int option, const QString &target)
     {
-        auto dialog = std::make_unique<Form3>(*host, kData);
+        auto dialog = std::make_unique<Form3>(*scene.host, kData);
         dialog->show();
         if (templateSetOf(option) == TemplateSet::Old)
             dialog->Option26->click();
@@ -71,11 +69,7 @@ private:
 private Q_SLOTS:
     void init()
     {
-        dir = std::make_unique<QTemporaryDir>();
-        setSettingsFilePath(dir->filePath("store/Zelvani.ini"));
-        setNewPageFolder(dir->filePath("appdata"));
-        log = std::make_unique<MessageLog>();
-        host = std::make_unique<FakeHost>();
+        scene.setUp();
         chosenFolder.clear();
         setFolderChooserHook([this](QWidget *, const QString &) { return chosenFolder; });
     }
@@ -83,22 +77,14 @@ private Q_SLOTS:
     void cleanup()
     {
         setFolderChooserHook({});
-        for (frmMain *form : host->pages())
-            form->discardPage();
-        host.reset();
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<QDialog *>(w))
-                delete w;
-        log.reset();
-        QCoreApplication::processEvents();
-        dir.reset();
+        scene.tearDown(); // every page closed unasked, every dialog gone
     }
 
     // ---- page 1 ----
 
     void startsWithTheNewSet()
     {
-        Form3 dialog(*host, kData);
+        Form3 dialog(*scene.host, kData);
         dialog.show();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("إعدادات القوالب"));
         QCOMPARE(dialog.layoutDirection(), Qt::RightToLeft);
@@ -115,7 +101,7 @@ private Q_SLOTS:
 
     void oldSetShowsItsOptionsAndFirstPreview()
     {
-        Form3 dialog(*host, kData);
+        Form3 dialog(*scene.host, kData);
         dialog.show();
         dialog.Option[20]->click();
         dialog.Option26->click();
@@ -138,7 +124,7 @@ private Q_SLOTS:
         const QString data = folder("data");
         QDir(data).mkdir("tmpl");
         QVERIFY(QFile::copy(templatePreviewPath(kData, 13), templatePreviewPath(data, 13)));
-        Form3 dialog(*host, data);
+        Form3 dialog(*scene.host, data);
         dialog.show();
         dialog.Option[14]->click();
         QCOMPARE(shownPicture(dialog), previewOf(kData, 13));
@@ -146,7 +132,7 @@ private Q_SLOTS:
 
     void nextAndBack()
     {
-        Form3 dialog(*host, kData);
+        Form3 dialog(*scene.host, kData);
         dialog.show();
         dialog.Option26->click();
         dialog.Command5->click();
@@ -179,7 +165,7 @@ private Q_SLOTS:
     void installsTheChosenTemplate()
     {
         const QString site = folder("site");
-        showSaveSettingsDialog(*host); // one still open from before goes
+        showSaveSettingsDialog(*scene.host); // one still open from before goes
         QPointer<Form2> earlier = findTopLevel<Form2>("Form2");
         QVERIFY(earlier);
         auto dialog = onFolderPage(1, site);
@@ -187,8 +173,8 @@ private Q_SLOTS:
         form3->setAttribute(Qt::WA_DeleteOnClose);
         form3->Command2->click();
 
-        QVERIFY(log->messages.isEmpty());
-        QVERIFY(log->questions.isEmpty());
+        QVERIFY(scene.log->messages.isEmpty());
+        QVERIFY(scene.log->questions.isEmpty());
         QVERIFY(form3.isNull() || !form3->isVisible());
         QCOMPARE(readBytes(site + "/index.htm"), readBytes(kData + "/templ/12/index.htm"));
         const QStringList pictures = templatePictures(1);
@@ -197,7 +183,7 @@ private Q_SLOTS:
         for (const QString &name : pictures)
             QCOMPARE(readBytes(site + "/images/" + name), readBytes(kData + "/templ/12/images/" + name));
 
-        frmMain *page = host->activeForm();
+        frmMain *page = scene.host->activeForm();
         QVERIFY(page);
         QCOMPARE(page->pagePath(), site + "/index.htm");
         QCOMPARE(page->folders.pageFolder, site + "/");
@@ -223,25 +209,25 @@ private Q_SLOTS:
         const QString site = folder("site");
         writeBytes(site + "/index.htm", "mine");
         auto dialog = onFolderPage(14, site);
-        log->answer = QMessageBox::No;
+        scene.log->answer = QMessageBox::No;
         dialog->Command2->click();
-        QCOMPARE(log->questions, QStringList{QStringLiteral("يوجد ملف index.htm في المجلد المختار. هل تريد استبداله؟")});
+        QCOMPARE(scene.log->questions, QStringList{QStringLiteral("يوجد ملف index.htm في المجلد المختار. هل تريد استبداله؟")});
         QCOMPARE(readBytes(site + "/index.htm"), QByteArray("mine"));
         QCOMPARE(filesIn(site), QStringList{"index.htm"});
         QVERIFY(dialog->isVisible());
         QVERIFY(dialog->Frame2->isVisible());
-        QVERIFY(host->pages().isEmpty());
+        QVERIFY(scene.host->pages().isEmpty());
     }
 
     void emptyFolderIsRefused()
     {
         auto dialog = onFolderPage(13, QString());
         dialog->Command2->click();
-        QCOMPARE(log->messages.size(), 1);
-        QCOMPARE(log->messages.at(0).icon, QMessageBox::NoIcon);
-        QCOMPARE(log->messages.at(0).text, QStringLiteral("يجب أن تدخل مسار المجلد الذي تريد حفظ القالب فيه"));
+        QCOMPARE(scene.log->messages.size(), 1);
+        QCOMPARE(scene.log->messages.at(0).icon, QMessageBox::NoIcon);
+        QCOMPARE(scene.log->messages.at(0).text, QStringLiteral("يجب أن تدخل مسار المجلد الذي تريد حفظ القالب فيه"));
         QVERIFY(dialog->isVisible());
-        QVERIFY(host->pages().isEmpty());
+        QVERIFY(scene.host->pages().isEmpty());
     }
 
     void cancelCopiesNothing_data()
@@ -261,20 +247,20 @@ private Q_SLOTS:
         QVERIFY(!dialog->isVisible());
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
         QVERIFY(filesIn(site).isEmpty());
-        QVERIFY(host->pages().isEmpty());
-        QVERIFY(log->messages.isEmpty());
+        QVERIFY(scene.host->pages().isEmpty());
+        QVERIFY(scene.log->messages.isEmpty());
     }
 
     void unwritableFolderIsReportedAndNothingOpens()
     {
-        writeBytes(dir->filePath("file"), "x");
-        const QString target = dir->filePath("file") + "/site";
+        writeBytes(scene.dir->filePath("file"), "x");
+        const QString target = scene.dir->filePath("file") + "/site";
         auto dialog = onFolderPage(13, target);
         dialog->Command2->click();
-        QCOMPARE(log->messages.size(), 1);
-        QCOMPARE(log->messages.at(0).icon, QMessageBox::Warning);
-        QVERIFY(log->messages.at(0).text.startsWith(QStringLiteral("تعذر نسخ القالب إلى ") + target + "/: "));
-        QVERIFY(host->pages().isEmpty());
+        QCOMPARE(scene.log->messages.size(), 1);
+        QCOMPARE(scene.log->messages.at(0).icon, QMessageBox::Warning);
+        QVERIFY(scene.log->messages.at(0).text.startsWith(QStringLiteral("تعذر نسخ القالب إلى ") + target + "/: "));
+        QVERIFY(scene.host->pages().isEmpty());
         QVERIFY(!findTopLevel<Form2>("Form2"));
         QVERIFY(dialog->isVisible());
     }
@@ -282,18 +268,18 @@ private Q_SLOTS:
     void pageThatDoesNotOpenStopsTheInstall()
     {
         const QString other = folder("other");
-        frmMain *active = NewBlankPage(*host, {other + "/", other + "/pics", "pics"});
+        frmMain *active = NewBlankPage(*scene.host, {other + "/", other + "/pics", "pics"});
         QVERIFY(active);
         const QString site = folder("site");
         QStringList opened;
-        TemplateInstaller installer(*host, [&opened](DocumentHost &, const QString &path) -> frmMain * {
+        TemplateInstaller installer(*scene.host, [&opened](DocumentHost &, const QString &path) -> frmMain * {
             opened << path;
             return nullptr;
         });
         const TemplateSource source{templatePagePath(kData, 13), templateImagesFolder(kData, 13), templatePictures(13)};
         QCOMPARE(installer.install(source, site + "/", nullptr), TemplateInstaller::Outcome::OpenFailed);
         QCOMPARE(opened, QStringList{site + "/index.htm"});
-        QCOMPARE(host->activeForm(), active);
+        QCOMPARE(scene.host->activeForm(), active);
         QCOMPARE(active->folders.pageFolder, other + "/");
         QCOMPARE(active->folders.imagesFolderPath, other + "/pics");
         QVERIFY(!installer.settingsDialog());
@@ -302,16 +288,16 @@ private Q_SLOTS:
 
     void oneInstallerAtATime()
     {
-        showTemplateInstaller(*host);
+        showTemplateInstaller(*scene.host);
         Form3 *first = findTopLevel<Form3>("Form3");
         QVERIFY(first);
         first->Option[20]->click();
-        showTemplateInstaller(*host);
+        showTemplateInstaller(*scene.host);
         QCOMPARE(findTopLevel<Form3>("Form3"), first);
         QCOMPARE(first->chosenOption(), 20);
         first->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        showTemplateInstaller(*host);
+        showTemplateInstaller(*scene.host);
         Form3 *second = findTopLevel<Form3>("Form3");
         QVERIFY(second);
         QCOMPARE(second->chosenOption(), 13);
