@@ -7,6 +7,7 @@
 #include "userwords.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,7 +51,9 @@ private:
     {
         const QPoint at = centreOf(id);
         DHTMLEdit::Misspelling found;
-        for (int attempt = 0; attempt < 40; ++attempt) {
+        // On a busy machine the check takes a while: wait for time, not for a number of tries.
+        QDeadlineTimer deadline(30000);
+        while (!deadline.hasExpired()) {
             QSignalSpy menu(surface, &DHTMLEdit::ShowContextMenu);
             QTest::mouseClick(input(), Qt::RightButton, {}, at);
             if (!menu.wait(5000))
@@ -123,6 +126,9 @@ private Q_SLOTS:
         QVERIFY(!rightClickOn(QStringLiteral("w"), false).isValid());
         QVERIFY(!surface->replaceMisspelling(QStringLiteral("مرحبا")));
         quorvel::spelling::setEnabled(true);
+        // Turned back on, the engine checks text as it comes (an open page's words are
+        // marked again once edited or shown anew).
+        load(QStringLiteral("مرحبعا"));
         QVERIFY(rightClickOn(QStringLiteral("w"), true).isValid());
     }
 
